@@ -123,7 +123,12 @@ inline constexpr UINT DT_VCENTER = 0x0004;
 inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
 inline constexpr UINT DT_WORDBREAK = 0x0010;
-// Draws text into rect; "&x" underlines x unless DT_NOPREFIX; returns the height drawn.
+inline constexpr UINT DT_NOCLIP = 0x0100;    // may draw outside rect
+inline constexpr UINT DT_CALCRECT = 0x0400;  // draws nothing: sets rect's right and bottom to the text's extent
+// Draws text into rect (clipped to it); "&x" underlines x unless
+// DT_NOPREFIX and "&&" is a literal "&"; lines break at "\n", and with
+// DT_WORDBREAK also between words to fit rect's width. Returns the height
+// of the text.
 int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format);
 
 // Block copies. StretchBlt samples the nearest source pixel.

@@ -102,6 +102,9 @@ inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
 inline constexpr DWORD WS_POPUPWINDOW = 0x80880000;
 
 inline constexpr DWORD DS_MODALFRAME = 0x0080;
+
+// Extended styles.
+inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;  // a thick frame that does not size
 inline constexpr DWORD DS_SETFONT = 0x0040;
 
 inline constexpr int CW_USEDEFAULT = static_cast<std::int16_t>(0x8000);
@@ -176,6 +179,7 @@ inline constexpr int SM_CYMENU = 15;
 inline constexpr int GWW_HINSTANCE = -6;
 inline constexpr int GWW_HWNDPARENT = -8;
 inline constexpr int GWW_ID = -12;
+inline constexpr int GWL_WNDPROC = -4;
 inline constexpr int GWL_STYLE = -16;
 inline constexpr int GWL_EXSTYLE = -20;
 inline constexpr int DWL_MSGRESULT = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace host::detail {
@@ -22,5 +23,8 @@ struct Framebuffer {
   std::uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
   const std::uint32_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
 };
+
+// Writes the picture as an 8-bit RGB PNG file; false when it cannot.
+bool WriteFramebufferPng(const Framebuffer& picture, const std::string& path);
 
 }  // namespace host::detail

@@ -1,0 +1,42 @@
+#include <cmath>
+
+#include "figures/curves.h"
+#include "figures/shapes.h"
+
+namespace {
+
+constexpr double CURVE_STEP = 0.1;
+constexpr double ANGLE_FACTOR = 1.5707963267948966;  // pi / 2 per unit of t
+constexpr float RISE_DIVISOR = 2.0f;
+constexpr double Y_SPIRAL_END = 12.566370614359172;  // 4 pi
+constexpr double Z_SPIRAL_END = 18.84955592153876;   // 6 pi
+
+}  // namespace
+
+void cYspiraali::draw(cMuunnettuIkkuna view) {
+  const Matrix kept = pushFigureMatrix(view, matrix);
+  const double x0 = position.x();
+  const double y0 = position.y();
+  const double z0 = position.z();
+  const double r = radius;
+  const double k = stretch;
+  drawSampled(view, 0.0, CURVE_STEP, Y_SPIRAL_END, [&](double t) {
+    const double theta = ANGLE_FACTOR * t;
+    return Vector(x0 + r * std::cos(theta), y0 + t / RISE_DIVISOR, z0 - k * r * std::sin(theta), 1.0);
+  });
+  setMappingMatrix(view, kept);
+}
+
+void cZspiraali::draw(cMuunnettuIkkuna view) {
+  const Matrix kept = pushFigureMatrix(view, matrix);
+  const double x0 = position.x();
+  const double y0 = position.y();
+  const double z0 = position.z();
+  const double r = radius;
+  const double k = stretch;
+  drawSampled(view, 0.0, CURVE_STEP, Z_SPIRAL_END, [&](double t) {
+    const double theta = ANGLE_FACTOR * t;
+    return Vector(x0 + r * std::cos(theta), y0 + k * r * std::sin(theta), z0 + t / RISE_DIVISOR, 1.0);
+  });
+  setMappingMatrix(view, kept);
+}

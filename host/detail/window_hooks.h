@@ -1,0 +1,38 @@
+// Places where the dialog and menu code plugs into the window system
+// without the window system knowing about it.
+#pragma once
+
+#include "host/types.h"
+
+namespace host::detail {
+
+// Runs hook now if the window system is running, and again every time it
+// starts (a run, or a test's screen). The place to register the system's
+// own window classes (buttons, edits, the dialog class), which every start
+// empties.
+void AddWindowSystemStartHook(void (*hook)());
+
+// The menu bar of a top-level window that has a menu. Without hooks the bar
+// is left blank and clicks on it do nothing.
+struct MenuBarHooks {
+  // Height of the bar in pixels, including its bottom line.
+  int (*height)(HWND window, HMENU menu) = nullptr;
+  // Draws the bar into bar (window coordinates of dc, which is clipped to
+  // the window's visible non-client area).
+  void (*paint)(HWND window, HMENU menu, HDC dc, const RECT& bar) = nullptr;
+  // The left button went down on the bar at screen point p (WM_NCLBUTTONDOWN
+  // with HTMENU reaching DefWindowProc).
+  void (*press)(HWND window, HMENU menu, POINT screen) = nullptr;
+  // WM_SYSKEYDOWN / WM_SYSCHAR reaching DefWindowProc of a window with a
+  // menu. Returns true when it took the key.
+  bool (*key)(HWND window, HMENU menu, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
+};
+void SetMenuBarHooks(const MenuBarHooks& hooks);
+
+// The character a WM_KEYDOWN / WM_SYSKEYDOWN will type through
+// TranslateMessage (0: none). It rides in the bits above the usual 32 of
+// lParam.
+char32_t KeyMessageCharacter(LPARAM lParam);
+LPARAM WithKeyMessageCharacter(LPARAM lParam, char32_t character);
+
+}  // namespace host::detail

@@ -1,0 +1,145 @@
+#include "host/dialog/edit_model.h"
+
+#include <algorithm>
+
+#include "host/dialog/utf8.h"
+
+namespace host::dialog {
+namespace {
+
+// What a single line accepts from typed or pasted text.
+std::string SingleLinePiece(std::string_view text) {
+  std::string piece;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t n = 0;
+    const char32_t c = DecodeUtf8(text, at, &n);
+    if (c == U'\r' || c == U'\n') break;
+    if (c >= 0x20 && c != 0x7F) piece.append(text.substr(at, n));
+    at += n;
+  }
+  return piece;
+}
+
+// piece without its last code point.
+void DropLastCodePoint(std::string& piece) {
+  const auto offsets = CodePointOffsets(piece);
+  piece.resize(offsets[offsets.size() - 2]);
+}
+
+}  // namespace
+
+void EditModel::setText(std::string_view text) {
+  text_.assign(text);
+  length_ = CountCodePoints(text_);
+  anchor_ = caret_ = 0;
+}
+
+void EditModel::setLimit(std::size_t limit) { limit_ = limit == 0 ? kLargestLimit : limit; }
+
+std::size_t EditModel::byteOffset(std::size_t position) const {
+  return CodePointOffsets(text_)[std::min(position, length_)];
+}
+
+std::string EditModel::selectedText() const {
+  const std::size_t from = byteOffset(selectionStart());
+  return text_.substr(from, byteOffset(selectionEnd()) - from);
+}
+
+void EditModel::setSelection(long start, long end) {
+  if (start < 0) {
+    anchor_ = caret_;
+    return;
+  }
+  const auto clamp = [this](long p) {
+    return p < 0 ? length_ : std::min(static_cast<std::size_t>(p), length_);
+  };
+  anchor_ = clamp(start);
+  caret_ = clamp(end);
+}
+
+void EditModel::selectAll() {
+  anchor_ = 0;
+  caret_ = length_;
+}
+
+void EditModel::collapseTo(std::size_t position) { anchor_ = caret_ = position; }
+
+void EditModel::moveCaret(std::size_t position, bool extend) {
+  caret_ = std::min(position, length_);
+  if (!extend) anchor_ = caret_;
+}
+
+void EditModel::moveLeft(bool extend) {
+  if (!extend && hasSelection()) return collapseTo(selectionStart());
+  moveCaret(caret_ == 0 ? 0 : caret_ - 1, extend);
+}
+
+void EditModel::moveRight(bool extend) {
+  if (!extend && hasSelection()) return collapseTo(selectionEnd());
+  moveCaret(caret_ + 1, extend);
+}
+
+void EditModel::moveHome(bool extend) { moveCaret(0, extend); }
+void EditModel::moveEnd(bool extend) { moveCaret(length_, extend); }
+
+void EditModel::replaceSelection(const std::string& piece) {
+  const std::size_t start = selectionStart();
+  const std::size_t from = byteOffset(start);
+  text_.replace(from, byteOffset(selectionEnd()) - from, piece);
+  length_ = CountCodePoints(text_);
+  collapseTo(start + CountCodePoints(piece));
+}
+
+EditChange EditModel::backspace() {
+  if (!hasSelection()) {
+    if (caret_ == 0) return {};
+    anchor_ = caret_ - 1;
+  }
+  replaceSelection({});
+  return {true, false};
+}
+
+EditChange EditModel::deleteForward() {
+  if (!hasSelection()) {
+    if (caret_ == length_) return {};
+    anchor_ = caret_ + 1;
+  }
+  replaceSelection({});
+  return {true, false};
+}
+
+EditChange EditModel::insert(std::string_view text, const EditFitCheck& fits) {
+  std::string piece = SingleLinePiece(text);
+  if (piece.empty()) return {};
+  const std::size_t wanted = CountCodePoints(piece);
+  const std::size_t kept = length_ - (selectionEnd() - selectionStart());
+  const std::size_t room = limit_ > kept ? limit_ - kept : 0;
+  bool refused = wanted > room;
+  if (refused) piece = std::string(Utf8PrefixBytes(piece, CodePointOffsets(piece)[room]));
+  while (fits && !piece.empty()) {
+    EditModel trial = *this;
+    trial.replaceSelection(piece);
+    if (fits(trial.text_)) break;
+    DropLastCodePoint(piece);
+    refused = true;
+  }
+  if (piece.empty()) return {false, true};
+  const std::string before = text_;
+  replaceSelection(piece);
+  return {text_ != before, refused};
+}
+
+EditChange EditModel::typeChar(char32_t c, const EditFitCheck& fits) { return insert(EncodeUtf8(c), fits); }
+
+EditChange EditModel::cut(std::string* taken) {
+  if (taken) *taken = selectedText();
+  if (!hasSelection()) return {};
+  replaceSelection({});
+  return {true, false};
+}
+
+void EditModel::pressAt(std::size_t position, bool extend) { moveCaret(position, extend); }
+void EditModel::dragTo(std::size_t position) { moveCaret(position, true); }
+
+}  // namespace host::dialog

@@ -1,0 +1,41 @@
+#include "host/dialog/help_locate.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <limits.h>
+#include <unistd.h>
+
+namespace host::dialog {
+
+std::string ProgramDirectory() {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return {};
+  const std::string file(path, static_cast<std::size_t>(n));
+  const std::size_t slash = file.rfind('/');
+  if (slash == std::string::npos) return {};
+  return file.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::vector<std::string> HelpFileCandidates(std::string_view name, std::string_view programDirectory) {
+  if (name.empty()) return {};
+  if (name.front() == '/') return {std::string(name)};
+  if (programDirectory.empty()) return {};
+  std::string path(programDirectory);
+  if (path.back() != '/') path.push_back('/');
+  return {path + std::string(name)};
+}
+
+std::optional<std::string> ReadFirstFile(const std::vector<std::string>& candidates) {
+  for (const std::string& candidate : candidates) {
+    std::ifstream in(candidate, std::ios::binary);
+    if (!in) continue;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  return std::nullopt;
+}
+
+}  // namespace host::dialog

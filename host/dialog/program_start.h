@@ -1,0 +1,65 @@
+// Starting another program by name, the way WinExec does it here: no
+// shell, the name is the program's only argument, and the call returns at
+// once. The name "calc" stands for the desktop's calculator.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+#include "host/types.h"
+
+namespace host::dialog {
+
+// What WinExec answers: above 31 on success, else the host's error codes.
+inline constexpr UINT kExecStarted = 33;
+inline constexpr UINT kExecOutOfResources = 0;
+inline constexpr UINT kExecFileNotFound = 2;
+inline constexpr UINT kExecPathRefused = 3;
+inline constexpr UINT kExecBadFormat = 11;
+
+// The calculators tried for "calc", in order, after the setting.
+inline constexpr const char* kCalculatorSetting = "VEKTRA_CALCULATOR";
+inline constexpr const char* kCommonCalculators[] = {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk",
+                                                     "xcalc"};
+
+// A bare program name: letters, digits, ".", "_", "+" and "-", not starting
+// with "-" or "."; no path separator, blank or shell character.
+bool IsBareProgramName(std::string_view name);
+// What the calculator setting may hold: a bare name or an absolute path
+// whose every part is such a name.
+bool IsAcceptableProgramSetting(std::string_view value);
+
+// Where the lookup gets its facts; the defaults read the real environment
+// and file system.
+struct ProgramEnvironment {
+  std::function<std::optional<std::string>(const char* name)> variable;
+  std::function<bool(const std::string& path)> isExecutable;
+};
+ProgramEnvironment RealProgramEnvironment();
+
+// The first executable file called name in the folders of a PATH value.
+std::optional<std::string> FindOnPath(std::string_view name, std::string_view path, const ProgramEnvironment& env);
+
+// The program to start for a WinExec name: "calc" is the setting when it
+// names an executable program, else the first common calculator found on
+// PATH; any other bare name is itself. Nothing for a refused name or a
+// missing calculator.
+std::optional<std::string> ResolveProgram(std::string_view name, const ProgramEnvironment& env);
+
+struct SpawnResult {
+  UINT code = kExecOutOfResources;
+  pid_t pid = -1;
+};
+// Starts program (a path, or a name looked up on PATH) with itself as its
+// only argument. A thread of the host waits for its end, so it never stays
+// behind as a zombie.
+SpawnResult SpawnDetached(const std::string& program);
+
+// The whole of WinExec: check, resolve, start.
+UINT StartProgram(std::string_view command, const ProgramEnvironment& env);
+
+}  // namespace host::dialog

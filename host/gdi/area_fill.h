@@ -1,0 +1,31 @@
+// Visiting the pixels of a rectangle that a DC may draw on.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "host/gdi/objects.h"
+
+namespace host::gdi {
+
+// A rectangle in DC coordinates moved to target coordinates; values
+// beyond the int range are pinned, which keeps the clipped result exact.
+inline RECT ToTarget(const DCObject& dc, long long left, long long top, long long right, long long bottom) {
+  auto pin = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+  return {pin(left + dc.origin.x), pin(top + dc.origin.y), pin(right + dc.origin.x), pin(bottom + dc.origin.y)};
+}
+
+// Calls paint(pixel&) for every pixel of area (target coordinates) inside the clip.
+template <typename Paint>
+void ForEachClippedPixel(DCObject& dc, const RECT& area, Paint paint) {
+  if (dc.target == nullptr) return;
+  for (const RECT& piece : dc.clip.rects()) {
+    const RECT r = detail::IntersectRects(piece, area);
+    for (int y = r.top; y < r.bottom; ++y) {
+      std::uint32_t* row = dc.target->row(y);
+      for (int x = r.left; x < r.right; ++x) paint(row[x]);
+    }
+  }
+}
+
+}  // namespace host::gdi

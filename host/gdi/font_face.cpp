@@ -1,0 +1,123 @@
+// The only file that speaks FreeType and fontconfig.
+#include "host/gdi/font_face.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace host::gdi {
+namespace {
+
+// 8-point text on the host's 96 dots per inch screen.
+constexpr int kPixelSize = 11;
+
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l) != 0) return static_cast<FT_Library>(nullptr);
+    return l;
+  }();
+  return library;
+}
+
+std::optional<std::string> FindFontFile(const char* pattern) {
+  FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  if (wanted == nullptr) return std::nullopt;
+  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcDefaultSubstitute(wanted);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+  FcPatternDestroy(wanted);
+  if (match == nullptr) return std::nullopt;
+  std::optional<std::string> path;
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<const char*>(file);
+  FcPatternDestroy(match);
+  return path;
+}
+
+void SayOnce(const std::string& why) {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  std::fprintf(stderr, "host: text is not drawn: %s\n", why.c_str());
+}
+
+Glyph Render(FT_Face face, char32_t codePoint) {
+  Glyph g;
+  const FT_UInt index = FT_Get_Char_Index(face, codePoint);
+  if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return g;
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return g;
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  g.left = face->glyph->bitmap_left;
+  g.top = face->glyph->bitmap_top;
+  g.width = static_cast<int>(bitmap.width);
+  g.height = static_cast<int>(bitmap.rows);
+  g.advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+  g.coverage.resize(static_cast<size_t>(g.width) * g.height);
+  for (int y = 0; y < g.height; ++y) {
+    const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+    for (int x = 0; x < g.width; ++x) g.coverage[static_cast<size_t>(y) * g.width + x] = row[x];
+  }
+  return g;
+}
+
+}  // namespace
+
+struct FontFace::Impl {
+  FT_Face face = nullptr;
+  mutable std::unordered_map<char32_t, Glyph> glyphs;
+  ~Impl() {
+    if (face != nullptr) FT_Done_Face(face);
+  }
+};
+
+FontFace::FontFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+  const FT_Size_Metrics& m = impl_->face->size->metrics;
+  metrics_.ascent = static_cast<int>((m.ascender + 63) >> 6);
+  metrics_.descent = static_cast<int>((-m.descender + 63) >> 6);
+  metrics_.height = static_cast<int>((m.height + 32) >> 6);
+  // As the host measures a dialog font: the mean advance of the 52 letters.
+  int total = 0;
+  for (char c = 'A'; c <= 'Z'; ++c) total += glyph(static_cast<char32_t>(c)).advance + glyph(c - 'A' + U'a').advance;
+  metrics_.aveCharWidth = (total + 26) / 52;
+}
+
+FontFace::~FontFace() = default;
+
+const Glyph& FontFace::glyph(char32_t codePoint) const {
+  auto found = impl_->glyphs.find(codePoint);
+  if (found != impl_->glyphs.end()) return found->second;
+  return impl_->glyphs.emplace(codePoint, Render(impl_->face, codePoint)).first->second;
+}
+
+const FontFace* DialogFace(bool bold) {
+  static std::unique_ptr<FontFace> faces[2];
+  static bool tried[2] = {false, false};
+  const int i = bold ? 1 : 0;
+  if (tried[i]) return faces[i].get();
+  tried[i] = true;
+  if (Library() == nullptr) {
+    SayOnce("FreeType could not be started");
+    return nullptr;
+  }
+  const auto path = FindFontFile(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
+  if (!path) {
+    SayOnce("fontconfig finds no font for \"DejaVu Sans\" (install fonts-dejavu-core)");
+    return nullptr;
+  }
+  auto impl = std::make_unique<FontFace::Impl>();
+  if (FT_New_Face(Library(), path->c_str(), 0, &impl->face) != 0 || FT_Set_Pixel_Sizes(impl->face, 0, kPixelSize) != 0) {
+    SayOnce("FreeType cannot load " + *path);
+    return nullptr;
+  }
+  faces[i].reset(new FontFace(std::move(impl)));
+  return faces[i].get();
+}
+
+}  // namespace host::gdi

@@ -1,0 +1,179 @@
+#include "host/gdi/line_walk.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+namespace host::gdi {
+namespace {
+
+using Wide = __int128;
+
+Wide FloorDiv(Wide a, Wide b) {
+  Wide q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+Wide CeilDiv(Wide a, Wide b) { return -FloorDiv(-a, b); }
+
+// A line in canonical form: u is the major axis, walked upwards from u0;
+// at step i (0..n) the minor coordinate is v0 + floor((n + 2 i d) / 2n),
+// the nearest pixel with halves rounded up. Because the form depends only
+// on the two end points and not on their order, both directions choose the
+// same pixels.
+struct Line {
+  bool xMajor = true;
+  std::int64_t u0 = 0, v0 = 0;
+  std::int64_t n = 0;  // > 0
+  std::int64_t d = 0;  // |d| <= n
+  std::int64_t firstStep = 0, lastStep = 0;  // the steps drawn, end pixel left out
+};
+
+Line Canonical(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  Line line;
+  const std::int64_t dx = x1 - x0;
+  const std::int64_t dy = y1 - y0;
+  line.xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  std::int64_t u0 = line.xMajor ? x0 : y0, v0 = line.xMajor ? y0 : x0;
+  std::int64_t u1 = line.xMajor ? x1 : y1, v1 = line.xMajor ? y1 : x1;
+  const bool swapped = u1 < u0;
+  if (swapped) {
+    std::swap(u0, u1);
+    std::swap(v0, v1);
+  }
+  line.u0 = u0;
+  line.v0 = v0;
+  line.n = u1 - u0;
+  line.d = v1 - v0;
+  // The true end pixel is step n, or step 0 when the ends were swapped.
+  line.firstStep = swapped ? 1 : 0;
+  line.lastStep = swapped ? line.n : line.n - 1;
+  return line;
+}
+
+// Narrows [first, last] to the steps whose minor coordinate lies in
+// [vMin, vMax]; the minor coordinate is monotonic in the step, so the
+// bounds are solved for directly.
+void ClipMinor(const Line& line, std::int64_t vMin, std::int64_t vMax, Wide& first, Wide& last) {
+  const Wide n = line.n;
+  const Wide k = static_cast<Wide>(vMin) - line.v0;
+  const Wide m = static_cast<Wide>(vMax) - line.v0;
+  // minor offset >= k  <=>  2 i d >= 2nk - n;  minor offset <= m  <=>  2 i d <= 2n(m+1) - n - 1
+  const Wide low = 2 * n * k - n;
+  const Wide high = 2 * n * (m + 1) - n - 1;
+  const Wide twoD = 2 * static_cast<Wide>(line.d);
+  if (line.d == 0) {
+    if (k > 0 || m < 0) last = first - 1;
+    return;
+  }
+  if (line.d > 0) {
+    first = std::max(first, CeilDiv(low, twoD));
+    last = std::min(last, FloorDiv(high, twoD));
+    return;
+  }
+  first = std::max(first, CeilDiv(high, twoD));
+  last = std::min(last, FloorDiv(low, twoD));
+}
+
+struct Walk {
+  std::int64_t first = 0, count = 0;  // steps to draw
+  std::int64_t u = 0, v = 0;          // the first pixel
+  std::int64_t acc = 0;               // error term, in [0, 2n)
+  std::int64_t twoN = 0, twoAbsD = 0;
+  int vSign = 1;
+};
+
+Walk Start(const Line& line, Wide first, Wide last) {
+  Walk w;
+  w.first = static_cast<std::int64_t>(first);
+  w.count = static_cast<std::int64_t>(last - first + 1);
+  const Wide num = static_cast<Wide>(line.n) + 2 * first * line.d;
+  const Wide q = FloorDiv(num, 2 * static_cast<Wide>(line.n));
+  const std::int64_t rem = static_cast<std::int64_t>(num - q * 2 * line.n);
+  w.u = line.u0 + w.first;
+  w.v = static_cast<std::int64_t>(line.v0 + q);
+  w.twoN = 2 * line.n;
+  w.vSign = line.d < 0 ? -1 : 1;
+  w.twoAbsD = 2 * (line.d < 0 ? -line.d : line.d);
+  // Downward lines count their error the other way round so that one
+  // comparison serves both signs.
+  w.acc = line.d < 0 ? w.twoN - 1 - rem : rem;
+  return w;
+}
+
+template <Rop2 op>
+void WalkFast(detail::Framebuffer& target, const Line& line, Walk w, std::uint32_t pixel) {
+  const std::ptrdiff_t stride = target.width;
+  const std::ptrdiff_t uStep = line.xMajor ? 1 : stride;
+  const std::ptrdiff_t vStep = line.xMajor ? stride * w.vSign : w.vSign;
+  const std::int64_t x = line.xMajor ? w.u : w.v;
+  const std::int64_t y = line.xMajor ? w.v : w.u;
+  std::uint32_t* p = target.row(static_cast<int>(y)) + x;
+  for (std::int64_t i = 0; i < w.count; ++i) {
+    *p = ApplyRop2(op, *p, pixel);
+    p += uStep;
+    w.acc += w.twoAbsD;
+    if (w.acc >= w.twoN) {
+      w.acc -= w.twoN;
+      p += vStep;
+    }
+  }
+}
+
+// For clip regions of several rectangles: every pixel is tested.
+void WalkTested(detail::Framebuffer& target, const detail::Region& clip, const Line& line, Walk w,
+                std::uint32_t pixel, Rop2 op) {
+  for (std::int64_t i = 0; i < w.count; ++i) {
+    const int x = static_cast<int>(line.xMajor ? w.u : w.v);
+    const int y = static_cast<int>(line.xMajor ? w.v : w.u);
+    if (clip.contains(x, y)) {
+      std::uint32_t& p = target.row(y)[x];
+      p = ApplyRop2(op, p, pixel);
+    }
+    ++w.u;
+    w.acc += w.twoAbsD;
+    if (w.acc >= w.twoN) {
+      w.acc -= w.twoN;
+      w.v += w.vSign;
+    }
+  }
+}
+
+void WalkFastAny(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel, Rop2 op) {
+  switch (op) {
+    case Rop2::Black: return WalkFast<Rop2::Black>(target, line, w, pixel);
+    case Rop2::Not: return WalkFast<Rop2::Not>(target, line, w, pixel);
+    case Rop2::XorPen: return WalkFast<Rop2::XorPen>(target, line, w, pixel);
+    case Rop2::Nop: return;
+    case Rop2::CopyPen: return WalkFast<Rop2::CopyPen>(target, line, w, pixel);
+    case Rop2::White: return WalkFast<Rop2::White>(target, line, w, pixel);
+  }
+}
+
+}  // namespace
+
+void DrawLine(detail::Framebuffer& target, const detail::Region& clip, std::int64_t x0, std::int64_t y0,
+              std::int64_t x1, std::int64_t y1, std::uint32_t pixel, Rop2 op) {
+  const RECT box = detail::IntersectRects(clip.bounds(), RECT{0, 0, target.width, target.height});
+  if (detail::IsEmptyRect(box) || (x0 == x1 && y0 == y1)) return;
+  const Line line = Canonical(x0, y0, x1, y1);
+  const std::int64_t uMin = line.xMajor ? box.left : box.top;
+  const std::int64_t uMax = (line.xMajor ? box.right : box.bottom) - 1;
+  const std::int64_t vMin = line.xMajor ? box.top : box.left;
+  const std::int64_t vMax = (line.xMajor ? box.bottom : box.right) - 1;
+  Wide first = std::max<Wide>(line.firstStep, static_cast<Wide>(uMin) - line.u0);
+  Wide last = std::min<Wide>(line.lastStep, static_cast<Wide>(uMax) - line.u0);
+  if (first > last) return;
+  ClipMinor(line, vMin, vMax, first, last);
+  if (first > last) return;
+  const Walk walk = Start(line, first, last);
+  assert(walk.u >= uMin && walk.u + walk.count - 1 <= uMax && "the walk stays inside the clip box");
+  if (clip.rects().size() == 1) {
+    WalkFastAny(target, line, walk, pixel, op);
+    return;
+  }
+  WalkTested(target, clip, line, walk, pixel, op);
+}
+
+}  // namespace host::gdi

@@ -1,0 +1,79 @@
+// The boundary between the window system and whatever shows the screen:
+// a real desktop window, nothing at all (headless), or later a browser
+// canvas. The window system owns the screen's pixels and draws them; a
+// presenter only shows them, turns the user's input into InputEvents and
+// offers the few desktop services the program uses.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/detail/framebuffer.h"
+#include "host/types.h"
+
+namespace host {
+
+// Modifier keys held while an input event happened.
+inline constexpr unsigned MOD_SHIFT = 1;
+inline constexpr unsigned MOD_CTRL = 2;
+inline constexpr unsigned MOD_ALT = 4;
+
+enum class MouseButton : std::uint8_t { Left, Right, Middle };
+
+struct InputEvent {
+  enum class Type : std::uint8_t {
+    MouseMove,    // x, y
+    MouseDown,    // x, y, button
+    MouseUp,      // x, y, button
+    KeyDown,      // key, character
+    KeyUp,        // key
+    Text,         // text: typed characters that came with no key press
+    Resize,       // width, height: the screen took a new size
+    CloseScreen,  // the user asked to close the whole screen
+  };
+  Type type = Type::MouseMove;
+  int x = 0, y = 0;  // screen pixels
+  MouseButton button = MouseButton::Left;
+  WORD key = 0;          // virtual-key code
+  char32_t character = 0;  // what the key press types (0: nothing)
+  unsigned modifiers = 0;  // MOD_* at the time of the event
+  std::string text;        // UTF-8
+  int width = 0, height = 0;
+};
+
+// A pointer shape: pixels 0x00RRGGBB with 0xFF000000 marking transparent
+// ones. serial names the shape for as long as it lives, so that a presenter
+// can keep what it built from it.
+struct CursorImage {
+  std::uint64_t serial = 0;
+  int width = 0, height = 0;
+  int hotX = 0, hotY = 0;
+  const std::uint32_t* pixels = nullptr;
+};
+
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // Makes the screen; on failure error says why in one line.
+  virtual bool Open(int width, int height, int zoom, std::string* error) = 0;
+  // Shows the changed rectangles of the screen (screen coordinates).
+  virtual void Present(const detail::Framebuffer& screen, const std::vector<RECT>& changed) = 0;
+  // Takes one input event if there is one, without waiting.
+  virtual bool Poll(InputEvent* out) = 0;
+  // Waits for the next input event. False: no input will ever come again.
+  virtual bool Wait(InputEvent* out) = 0;
+  virtual void SetCursor(const CursorImage& cursor) = 0;
+  virtual void ForgetCursor(std::uint64_t serial) = 0;
+  virtual void SetIcon(const CursorImage& icon) = 0;
+  virtual void Beep() = 0;
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+};
+
+std::unique_ptr<Presenter> CreateHeadlessPresenter();
+// The real window (SDL). Open fails when there is no display to show it on.
+std::unique_ptr<Presenter> CreateSdlPresenter();
+
+}  // namespace host

@@ -1,0 +1,256 @@
+// The window system's own data: classes, windows, the queues, focus and
+// the screen. Internal to host/window.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/detail/framebuffer.h"
+#include "host/detail/region.h"
+#include "host/detail/window_hooks.h"
+#include "host/presenter.h"
+#include "host/user.h"
+
+namespace host::window {
+
+using detail::Region;
+
+struct WindowClass {
+  std::string name;
+  std::string menuName;
+  bool hasMenuName = false;
+  WNDCLASS wc;  // lpszClassName and lpszMenuName point into the strings above
+  WORD atom = 0;
+  int windows = 0;  // live windows of the class
+};
+
+struct Window {
+  HWND handle = 0;
+  std::shared_ptr<WindowClass> cls;
+  WNDPROC proc = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  HINSTANCE instance = 0;
+  Window* parent = nullptr;  // the desktop for top-level windows
+  HWND owner = 0;            // top-level windows only
+  WORD id = 0;
+  HMENU menu = 0;
+  std::string text;
+  RECT rect;  // in the parent's client coordinates (screen for top-level windows)
+  std::vector<std::uint8_t> extra;
+  std::vector<Window*> children;  // z-order, topmost first
+  Window* activeChild = nullptr;  // the captioned child drawn active
+  Region update;                  // client coordinates
+  bool erase = false;
+  bool ncDirty = false;
+  bool ncActive = false;
+  std::array<int, 3> scroll{};
+  int beginPaints = 0;
+  // A destroyed window keeps its object while a handler still runs on it.
+  int busy = 0;
+  bool destroying = false;
+  bool dead = false;
+  bool isDesktop = false;
+};
+
+struct LiveDC {
+  enum class Kind { Client, Whole, NonClient, Paint };
+  HDC dc = 0;
+  HWND hwnd = 0;
+  Kind kind = Kind::Client;
+  Region paint;  // client coordinates, Paint only
+  RECT bounds;   // screen: where it may have drawn
+};
+
+struct DragState {
+  HWND hwnd = 0;
+  LRESULT hit = 0;  // HTCAPTION, a frame part, or HTCLOSE
+  POINT start;
+  RECT startRect;
+};
+
+// Feeds a program from somewhere other than the presenter when it waits
+// for input (a replay script). Returns false when no input will come.
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  virtual bool Produce() = 0;
+};
+
+struct System {
+  bool running = false;
+  std::unique_ptr<Presenter> presenter;
+  detail::Framebuffer screen;
+  std::vector<std::shared_ptr<WindowClass>> classes;
+  WORD nextAtom = 0xC000;
+  Window* desktop = nullptr;
+  std::vector<std::unique_ptr<Window>> objects;  // every window object, alive or finishing a handler
+  int liveWindows = 0;
+  int cascade = 0;
+
+  std::deque<MSG> queue;
+  std::deque<InputEvent> input;
+  bool quitPosted = false;
+  int quitCode = 0;
+  InputSource* source = nullptr;
+  bool inputEnded = false;
+
+  HWND focus = 0;
+  HWND active = 0;
+  HWND capture = 0;
+  POINT mouse;
+  std::array<bool, 256> keys{};
+  DragState drag;
+
+  std::vector<LiveDC> dcs;
+  std::vector<RECT> dirty;
+  long long lastPresent = 0;
+
+  HCURSOR cursor = 0;
+  std::string clipboard;
+  bool iconChosen = false;
+};
+
+System& sys();
+
+// Starts the window system on presenter's screen (already open) of that size.
+void Start(std::unique_ptr<Presenter> presenter, int width, int height);
+// Ends it: every window, class and cursor goes, silently.
+void Stop();
+// Starts a headless screen when nothing runs yet, so that code called
+// without a run (a test of a single control) still has a desktop.
+void EnsureRunning();
+
+Window* Find(HWND hwnd);  // live windows only
+bool IsTopLevel(const Window& w);
+Window* TopLevelOf(Window* w);
+bool IsSelfOrAncestor(const Window* ancestor, const Window* w);
+bool IsShown(const Window& w);  // it and all its ancestors visible
+
+// Visits w and its descendants, parents before children and, among
+// siblings, the bottom one first (the order painting needs).
+template <typename F>
+void VisitBottomUp(Window* w, const F& f) {
+  f(w);
+  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) VisitBottomUp(*it, f);
+}
+
+// Calls the window's procedure; the object stays alive for the call even
+// when the window is destroyed inside it.
+LRESULT Call(Window* w, UINT message, WPARAM wParam, LPARAM lParam);
+// Holds a window object alive while internal code works on it.
+class Pin {
+ public:
+  explicit Pin(Window* w);
+  ~Pin();
+  Pin(const Pin&) = delete;
+  Pin& operator=(const Pin&) = delete;
+
+ private:
+  Window* w_;
+};
+void ReleaseObject(Window* w);  // frees a dead object nobody runs on
+
+// Geometry (window coordinates: the window's top-left corner is 0, 0).
+struct Layout {
+  int frame = 0;  // width of the sizing frame or border on each side
+  bool thick = false;
+  RECT caption;   // empty when there is none
+  RECT closeBox;  // empty when there is none
+  RECT menuBar;   // empty when there is none
+  RECT client;
+};
+Layout LayoutOf(const Window& w);
+RECT WindowScreenRect(const Window& w);
+RECT ClientScreenRect(const Window& w);
+POINT ClientOrigin(const Window& w);  // screen
+RECT ClientLocalRect(const Window& w);  // 0, 0, width, height
+int MenuBarHeight(const Window& w);
+bool Contains(const RECT& r, POINT p);
+// The deepest visible window under a screen point (the desktop when none).
+Window* WindowAt(POINT screen);
+
+// Visible areas in screen coordinates.
+Region VisibleWindowRegion(const Window& w);
+Region VisibleClientRegion(const Window& w, bool excludeChildren);
+// The pixels on screen that show this window and none of its children.
+Region OwnPixels(const Window& w);
+
+// Records what every window shows; on leaving, invalidates what a change
+// uncovered (and all of a window that moved or appeared).
+class ExposureScope {
+ public:
+  ExposureScope();
+  ~ExposureScope();
+  ExposureScope(const ExposureScope&) = delete;
+  ExposureScope& operator=(const ExposureScope&) = delete;
+
+ private:
+  struct Seen;
+  std::vector<Seen>* seen_;
+};
+
+// Painting.
+void InvalidateClient(Window* w, Region area, bool erase);  // client coordinates
+void InvalidateAll(Window* w, bool erase);                  // frame and client, with visible children
+void MarkFrameDirty(Window* w);
+bool NextPaint(HWND filter, MSG* out);  // sends pending WM_NCPAINTs on the way
+void PaintNonClient(Window* w);
+// A DC on the frame, caption and menu bar (window coordinates).
+HDC MakeFrameDC(Window* w);
+void EndFrameDC(Window* w, HDC dc);
+void AddDirty(const RECT& screen);
+void AddDirty(const Region& screen);
+void Flush(bool force);
+void RefreshDCs();
+void DropDCsOf(HWND hwnd);
+void ScreenResized();
+
+// Non-client.
+LRESULT HitTest(const Window& w, POINT screen);
+
+// Focus, activation, capture.
+void Activate(Window* top, WORD how);
+void MarkActiveChild(Window* clicked);
+void WindowGoing(Window* w);  // before a window is hidden or destroyed
+
+// Input.
+void TakeInput(const InputEvent& event);
+bool PumpPresenter();  // moves waiting presenter input into the queue
+bool WaitForInput();   // false: no input will come
+
+// Moving and sizing by the mouse.
+void StartTracking(Window* w, LRESULT hit);
+bool TrackingInput(const InputEvent& event);  // true when it took the event
+void CancelTracking();
+
+// Cursors.
+void ShowCursorShape(HCURSOR cursor);
+void FreeCursors();
+void ChooseHostIcon(HICON icon, bool explicitly);
+
+// Menu bar hooks, set by the menu code.
+const detail::MenuBarHooks& MenuHooks();
+
+// Start hooks of other layers.
+void RunStartHooks();
+
+// The plain desktop colour, as a screen pixel.
+inline constexpr std::uint32_t kDesktopPixel = 0x008080;
+void PaintDesktop();
+// MessageBeep's sound goes to the presenter.
+void InstallSoundService();
+// Resources loaded and not freed (LoadResource handles).
+void FreeLoadedResources();
+
+std::shared_ptr<WindowClass> FindClass(const char* name);
+
+// Teardown of every window without messages.
+void DropAllWindows();
+void DropAllClasses();
+void ResetQueues();
+
+}  // namespace host::window

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "host/dialog/help_file.h"
+#include "host/dialog/help_layout.h"
+
+namespace host::dialog {
+namespace {
+
+const char* const kFile =
+    "\xEF\xBB\xBF# a comment\r\n"
+    "= Sisällys\r\n"
+    "> Kuvaus\n"
+    "> Puuttuva sivu\n"
+    "\n"
+    "= Kuvaus\n"
+    "== Matriisi\n"
+    "Kertoimet kirjoitetaan\n"
+    "  soluihin.\n"
+    "\n"
+    "Toinen kappale.\n"
+    "= Kuvaus\n"
+    "second page of the same title\n";
+
+TEST(HelpFile, PagesHeadingsParagraphsAndLinks) {
+  const HelpDocument doc = ParseHelpFile(kFile);
+  ASSERT_EQ(doc.pages.size(), 3u);
+  EXPECT_EQ(doc.pages[0].title, "Sisällys");
+  const auto& contents = doc.pages[0].blocks;
+  ASSERT_EQ(contents.size(), 2u);
+  EXPECT_EQ(contents[0].kind, HelpBlockKind::Link);
+  EXPECT_EQ(contents[0].target, 1u);  // the first page of that title
+  EXPECT_EQ(contents[1].kind, HelpBlockKind::Paragraph);  // no such page: plain text
+  EXPECT_EQ(contents[1].text, "Puuttuva sivu");
+  const auto& page = doc.pages[1].blocks;
+  ASSERT_EQ(page.size(), 3u);
+  EXPECT_EQ(page[0].kind, HelpBlockKind::Heading);
+  EXPECT_EQ(page[0].text, "Matriisi");
+  EXPECT_EQ(page[1].text, "Kertoimet kirjoitetaan soluihin.");
+  EXPECT_EQ(page[2].text, "Toinen kappale.");
+  EXPECT_EQ(doc.findPage("Kuvaus"), 1u);
+  EXPECT_EQ(doc.findPage("nothing"), kNoPage);
+  ASSERT_EQ(doc.problems.size(), 2u);
+  EXPECT_NE(doc.problems[0].find("line 12"), std::string::npos);  // the second "Kuvaus"
+  EXPECT_NE(doc.problems[1].find("Puuttuva sivu"), std::string::npos);
+}
+
+TEST(HelpFile, TextBeforeTheFirstTitleAndEmptyFiles) {
+  const HelpDocument loose = ParseHelpFile("just text\n= Page\n");
+  ASSERT_EQ(loose.pages.size(), 2u);
+  EXPECT_EQ(loose.pages[0].title, "");
+  EXPECT_EQ(loose.pages[0].blocks.at(0).text, "just text");
+  EXPECT_EQ(loose.problems.size(), 1u);
+  EXPECT_TRUE(ParseHelpFile("").pages.empty());
+}
+
+// Every code point 6 pixels wide; lines 10 high, titles 20.
+HelpFonts FixedFonts() {
+  return {[](HelpLineKind, std::string_view s) {
+            int n = 0;
+            for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+            return n * 6;
+          },
+          [](HelpLineKind kind) { return kind == HelpLineKind::Title ? 20 : 10; }};
+}
+
+TEST(HelpLayout, WrapsWordsBreaksLongOnesAndPlacesLinks) {
+  HelpPage page{"Otsikko",
+                {{HelpBlockKind::Paragraph, "aaa bbb ccc", kNoPage},
+                 {HelpBlockKind::Heading, "H", kNoPage},
+                 {HelpBlockKind::Link, "Sivu", 4},
+                 {HelpBlockKind::Paragraph, "ääääääääää", kNoPage}}};
+  // 16 + 48 pixels wide: 8 characters of text per line.
+  const HelpLayout layout = LayoutHelpPage(page, 2 * kHelpMargin + 48, FixedFonts());
+  std::vector<std::string> texts;
+  for (const HelpLine& line : layout.lines) texts.push_back(line.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Otsikko", "aaa bbb", "ccc", "H", "Sivu", "ääääääää", "ää"}));
+  const auto& l = layout.lines;
+  EXPECT_EQ(l[0].y, kHelpMargin);
+  EXPECT_EQ(l[1].y, kHelpMargin + 20 + 5);  // half a line between blocks
+  EXPECT_EQ(l[2].y, l[1].y + 10);
+  EXPECT_EQ(l[3].y, l[2].y + 10 + 10);  // a whole line above a heading
+  EXPECT_EQ(l[4].kind, HelpLineKind::Link);
+  EXPECT_EQ(layout.height, l.back().y + 10 + kHelpMargin);
+  EXPECT_EQ(HelpLinkAt(layout, l[4].x + 1, l[4].y + 1), 4u);
+  EXPECT_EQ(HelpLinkAt(layout, l[4].x + l[4].width, l[4].y + 1), kNoPage);  // just past the text
+  EXPECT_EQ(HelpLinkAt(layout, l[1].x + 1, l[1].y + 1), kNoPage);           // plain text
+}
+
+TEST(HelpLayout, ScrollingAndGoingBack) {
+  EXPECT_EQ(ClampHelpScroll(-5, 300, 100), 0);
+  EXPECT_EQ(ClampHelpScroll(250, 300, 100), 200);
+  EXPECT_EQ(ClampHelpScroll(50, 80, 100), 0);  // everything fits
+  HelpNavigation nav;
+  nav.scrollTo(40, 300, 100);
+  nav.follow(2);
+  EXPECT_EQ(nav.page(), 2u);
+  EXPECT_EQ(nav.scroll(), 0);
+  nav.showContents();
+  nav.back();
+  EXPECT_EQ(nav.page(), 2u);
+  nav.back();
+  EXPECT_EQ(nav.page(), 0u);
+  EXPECT_EQ(nav.scroll(), 40);  // back where the link was followed
+  EXPECT_FALSE(nav.canGoBack());
+  nav.back();
+  EXPECT_EQ(nav.page(), 0u);
+}
+
+}  // namespace
+}  // namespace host::dialog
+
+#include <cstdio>
+#include <fstream>
+
+#include "host/dialog/help_locate.h"
+
+namespace host::dialog {
+namespace {
+
+TEST(HelpLocate, NextToTheProgramOrAnAbsoluteName) {
+  EXPECT_EQ(HelpFileCandidates("vektra.hlp", "/opt/v"), (std::vector<std::string>{"/opt/v/vektra.hlp"}));
+  EXPECT_EQ(HelpFileCandidates("/x/y.hlp", "/opt/v"), (std::vector<std::string>{"/x/y.hlp"}));
+  EXPECT_TRUE(HelpFileCandidates("vektra.hlp", "").empty());
+  EXPECT_TRUE(HelpFileCandidates("", "/opt/v").empty());
+  // The test program itself lives in the folder ProgramDirectory names.
+  const std::string dir = ProgramDirectory();
+  ASSERT_FALSE(dir.empty());
+  const std::string path = dir + "/vektra-help-locate-test.hlp";
+  std::ofstream(path) << "= Sisällys\n";
+  const auto text = ReadFirstFile({dir + "/no-such.hlp", path});
+  std::remove(path.c_str());
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(*text, "= Sisällys\n");
+  EXPECT_FALSE(ReadFirstFile({dir + "/no-such.hlp"}).has_value());
+}
+
+}  // namespace
+}  // namespace host::dialog

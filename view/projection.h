@@ -1,0 +1,37 @@
+// From points of the scene to pixels of a picture window and back, and the
+// primitives every drawing goes through.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/linear.h"
+#include "host/types.h"
+#include "view/view_state.h"
+
+struct Pixel {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+// Half away from zero, then truncated; saturates to the 16-bit range and
+// maps NaN to 0, so no coordinate ever converts out of range.
+std::int16_t roundToPixel(double value);
+
+// D * V * M * p divided by its w; a point whose w is within 0.00001 of 0
+// goes to (100, 100, 100, 1). The matrices are read afresh at every call.
+Vector projectToDevice(const cMuunnettuIkkuna& view, const Vector& p);
+Pixel projectPoint(const cMuunnettuIkkuna& view, const Vector& p);
+
+void moveToPoint(cMuunnettuIkkuna& view, const Vector& p);
+void lineToPoint(cMuunnettuIkkuna& view, const Vector& p);
+// White text on a black box, its top-left corner at the point's pixel.
+void drawLabel(cMuunnettuIkkuna& view, const Vector& p, std::string_view text);
+
+// Used in pairs around one drawing step; they do not nest.
+void selectPen(cMuunnettuIkkuna& view, host::HPEN pen);
+void restorePen(cMuunnettuIkkuna& view);
+
+// Undoes the device matrix only, not the view rotation or the mapping.
+Vector pixelToWorld(const cMuunnettuIkkuna& view, const Vector& pixel);
