@@ -2,6 +2,8 @@
 // without the window system knowing about it.
 #pragma once
 
+#include <vector>
+
 #include "host/types.h"
 
 namespace host::detail {
@@ -15,6 +17,9 @@ void AddWindowSystemStartHook(void (*hook)());
 // The menu bar of a top-level window that has a menu. Without hooks the bar
 // is left blank and clicks on it do nothing.
 struct MenuBarHooks {
+  // Loads the menu a window class names (LoadMenu), for windows created
+  // without one.
+  HMENU (*load)(HINSTANCE instance, const char* name) = nullptr;
   // Height of the bar in pixels, including its bottom line.
   int (*height)(HWND window, HMENU menu) = nullptr;
   // Draws the bar into bar (window coordinates of dc, which is clipped to
@@ -28,6 +33,10 @@ struct MenuBarHooks {
   bool (*key)(HWND window, HMENU menu, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
 };
 void SetMenuBarHooks(const MenuBarHooks& hooks);
+
+// The children of a window, topmost first (for children that is the order
+// they were made in: a dialog's tab order).
+std::vector<HWND> ChildWindows(HWND parent);
 
 // The character a WM_KEYDOWN / WM_SYSKEYDOWN will type through
 // TranslateMessage (0: none). It rides in the bits above the usual 32 of

@@ -84,15 +84,34 @@ struct Walk {
   int vSign = 1;
 };
 
+// floor(num / den) and the remainder in [0, den), den > 0.
+template <typename Int>
+void DivideFloor(Int num, Int den, Int& quotient, Int& remainder) {
+  quotient = num / den;
+  remainder = num % den;
+  if (remainder < 0) {
+    --quotient;
+    remainder += den;
+  }
+}
+
 Walk Start(const Line& line, Wide first, Wide last) {
   Walk w;
   w.first = static_cast<std::int64_t>(first);
   w.count = static_cast<std::int64_t>(last - first + 1);
-  const Wide num = static_cast<Wide>(line.n) + 2 * first * line.d;
-  const Wide q = FloorDiv(num, 2 * static_cast<Wide>(line.n));
-  const std::int64_t rem = static_cast<std::int64_t>(num - q * 2 * line.n);
+  std::int64_t q = 0, rem = 0;
+  // 64 bits suffice while first * d stays below 2^62; lines on screen and
+  // lines clipped near their start never need more.
+  if (w.first < (std::int64_t{1} << 28)) {
+    DivideFloor<std::int64_t>(line.n + 2 * w.first * line.d, 2 * line.n, q, rem);
+  } else {
+    Wide wq = 0, wrem = 0;
+    DivideFloor<Wide>(static_cast<Wide>(line.n) + 2 * first * line.d, 2 * static_cast<Wide>(line.n), wq, wrem);
+    q = static_cast<std::int64_t>(wq);
+    rem = static_cast<std::int64_t>(wrem);
+  }
   w.u = line.u0 + w.first;
-  w.v = static_cast<std::int64_t>(line.v0 + q);
+  w.v = line.v0 + q;
   w.twoN = 2 * line.n;
   w.vSign = line.d < 0 ? -1 : 1;
   w.twoAbsD = 2 * (line.d < 0 ? -line.d : line.d);
@@ -110,8 +129,10 @@ void WalkFast(detail::Framebuffer& target, const Line& line, Walk w, std::uint32
   const std::int64_t x = line.xMajor ? w.u : w.v;
   const std::int64_t y = line.xMajor ? w.v : w.u;
   std::uint32_t* p = target.row(static_cast<int>(y)) + x;
-  for (std::int64_t i = 0; i < w.count; ++i) {
+  // Steps only between pixels, so the pointer never leaves the picture.
+  for (std::int64_t i = 1;; ++i) {
     *p = ApplyRop2(op, *p, pixel);
+    if (i == w.count) return;
     p += uStep;
     w.acc += w.twoAbsD;
     if (w.acc >= w.twoN) {
@@ -162,11 +183,16 @@ void DrawLine(detail::Framebuffer& target, const detail::Region& clip, std::int6
   const std::int64_t uMax = (line.xMajor ? box.right : box.bottom) - 1;
   const std::int64_t vMin = line.xMajor ? box.top : box.left;
   const std::int64_t vMax = (line.xMajor ? box.bottom : box.right) - 1;
-  Wide first = std::max<Wide>(line.firstStep, static_cast<Wide>(uMin) - line.u0);
-  Wide last = std::min<Wide>(line.lastStep, static_cast<Wide>(uMax) - line.u0);
-  if (first > last) return;
-  ClipMinor(line, vMin, vMax, first, last);
-  if (first > last) return;
+  const std::int64_t u1 = line.u0 + line.n, v1 = line.v0 + line.d;
+  const bool inside = line.u0 >= uMin && u1 <= uMax && std::min(line.v0, v1) >= vMin && std::max(line.v0, v1) <= vMax;
+  Wide first = line.firstStep, last = line.lastStep;
+  if (!inside) {
+    first = std::max<Wide>(first, static_cast<Wide>(uMin) - line.u0);
+    last = std::min<Wide>(last, static_cast<Wide>(uMax) - line.u0);
+    if (first > last) return;
+    ClipMinor(line, vMin, vMax, first, last);
+    if (first > last) return;
+  }
   const Walk walk = Start(line, first, last);
   assert(walk.u >= uMin && walk.u + walk.count - 1 <= uMax && "the walk stays inside the clip box");
   if (clip.rects().size() == 1) {

@@ -8,6 +8,7 @@
 #include "host/detail/framebuffer.h"
 #include "host/detail/handles.h"
 #include "host/detail/region.h"
+#include "host/gdi.h"
 #include "host/gdi/raster.h"
 #include "host/types.h"
 
@@ -54,11 +55,11 @@ struct DCObject {
   HPEN pen = 0;
   HBRUSH brush = 0;
   HFONT font = 0;
-  HBITMAP bitmap = 0;  // memory DCs only
+  HBITMAP bitmap = 0;  // memory DCs only; a new one keeps the user clip
   Rop2 rop2 = Rop2::CopyPen;
-  COLORREF textColour = 0;
-  COLORREF bkColour = 0xFFFFFF;
-  int bkMode = 2;  // OPAQUE
+  COLORREF textColour = RGB(0, 0, 0);
+  COLORREF bkColour = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
   POINT position;
 };
 

@@ -59,7 +59,7 @@ void DrawTextRun(DCObject& dc, const FontFace& face, long long x, long long y, s
   const FontMetrics& m = face.metrics();
   const RECT box = detail::IntersectRects(Pinned(x, y, x + MeasureText(face, text), y + m.height), limit);
   if (detail::IsEmptyRect(box)) return;
-  if (dc.bkMode == 2) {  // OPAQUE
+  if (dc.bkMode == OPAQUE) {
     const std::uint32_t bk = ToPixel(dc.bkColour);
     ForEachClippedPixel(dc, box, [bk](std::uint32_t& p) { p = bk; });
   }

@@ -100,7 +100,7 @@ Step PaintStep(Window* w, HWND filter, Window** found) {
       PaintDesktop();
       return Step::Sent;
     }
-    if (filter == 0 || filter == w->handle) {
+    if (filter == 0 || IsSelfOrAncestor(Find(filter), w)) {
       *found = w;
       return Step::Found;
     }

@@ -234,6 +234,14 @@ void ChooseHostIcon(HICON icon, bool explicitly);
 
 // Menu bar hooks, set by the menu code.
 const detail::MenuBarHooks& MenuHooks();
+detail::MenuBarHooks& MutableMenuHooks();
+
+// Moves a window to the top of its siblings (owned windows stay above
+// their owner).
+void Raise(Window* w);
+
+// WM_MOVE and WM_SIZE for what changed since oldRect and oldClient.
+void SendMoveAndSize(Window* w, const RECT& oldRect, const RECT& oldClient);
 
 // Start hooks of other layers.
 void RunStartHooks();

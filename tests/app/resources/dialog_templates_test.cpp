@@ -140,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"VAANTO", 453, "", CLASS_EDIT, 16, 28, 30, 13, kAxisEdit},
         Row{"VAANTO", 466, "&z-akseli", CLASS_STATIC, 51, 62, 61, 13, kLabel},
         Row{"VAANTO", 456, "&Matriisin sijoitus", CLASS_BUTTON, 17, 99, 66, 21, kCheck},
-        Row{"VAANTO", 458, "&Peruuta", CLASS_BUTTON, 121, 53, 40, 22, kPush}));
+        Row{"VAANTO", 458, "&Peruuta", CLASS_BUTTON, 121, 53, 40, 22, kPush}),
+    [](const ::testing::TestParamInfo<Row>& info) {
+      std::string id = info.param.id < 0 ? "label" + std::to_string(info.index) : std::to_string(info.param.id);
+      return std::string(info.param.dialog) + "_" + id;
+    });
 
 struct Count {
   const char* dialog;

@@ -154,17 +154,19 @@ TEST(Lines, ClipToTheBitmapAndToIntersectClipRect) {
 // A line seen through a small window must pick exactly the pixels that the
 // same line picks on a bitmap big enough to hold all of it.
 TEST(Lines, ClippingNeverChangesWhichPixelsAreChosen) {
-  constexpr int kBig = 700;
-  constexpr int kShift = 300;  // the small canvas shows [300, 340) of the big one
+  constexpr int kBig = 400;
+  constexpr int kShift = 180;  // the small canvas shows [180, 220) of the big one
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> coordinate(0, kBig - 1);
+  MemoryCanvas big(kBig, kBig);
+  MemoryCanvas small(40, 40);
+  SelectWhitePen(big.dc());
+  SelectWhitePen(small.dc());
   for (int n = 0; n < 300; ++n) {
     const int x0 = coordinate(random), y0 = coordinate(random), x1 = coordinate(random), y1 = coordinate(random);
     SCOPED_TRACE(::testing::Message() << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")");
-    MemoryCanvas big(kBig, kBig);
-    MemoryCanvas small(40, 40);
-    SelectWhitePen(big.dc());
-    SelectWhitePen(small.dc());
+    big.Fill(RGB(0, 0, 0));
+    small.Fill(RGB(0, 0, 0));
     Line(big.dc(), x0, y0, x1, y1);
     Line(small.dc(), x0 - kShift, y0 - kShift, x1 - kShift, y1 - kShift);
     const auto expected = testsupport::ToArt(big.pixels(), RECT{kShift, kShift, kShift + 40, kShift + 40});
@@ -192,6 +194,13 @@ TEST(Lines, HugeCoordinatesDrawOnlyTheirVisiblePart) {
   SelectWhitePen(canvas.dc());
   Line(canvas.dc(), -30000, -30000, 30000, 20000);
   ExpectNearestPixelPerColumn(canvas, -30000, -30000, 30000, 20000);
+
+  // Visible only some 2^31 steps in, with a minor delta near 2^32: the
+  // position there needs more than 64 bits of intermediate product.
+  canvas.Fill(RGB(0, 0, 0));
+  auto through = [](long long x) { return static_cast<int>(50 + 3 * (x - 50) / 4); };
+  Line(canvas.dc(), INT_MIN, through(INT_MIN), INT_MAX, through(INT_MAX));
+  ExpectNearestPixelPerColumn(canvas, INT_MIN, through(INT_MIN), INT_MAX, through(INT_MAX));
 
   canvas.Fill(RGB(0, 0, 0));
   Line(canvas.dc(), INT_MIN, 7, INT_MAX, 7);

@@ -106,7 +106,9 @@ TEST(Text, TransparentTextBlendsOverTheDestination) {
 TEST(Text, FinnishLettersRenderTheirOwnGlyphs) {
   const std::pair<const char*, const char*> letters[] = {
       {"Ä", "A"}, {"Ö", "O"}, {"Å", "A"}, {"ä", "a"}, {"ö", "o"}, {"å", "a"}};
-  for (const auto& [accented, plain] : letters) {
+  for (const auto& letter : letters) {
+    const char* accented = letter.first;
+    const char* plain = letter.second;
     SCOPED_TRACE(accented);
     MemoryCanvas canvas(20, 15);
     SetTextColor(canvas.dc(), kWhite);

@@ -1,0 +1,179 @@
+// What a window does with a message its procedure leaves alone.
+#include <algorithm>
+#include <cstring>
+
+#include "host/gdi.h"
+#include "host/window/state.h"
+#include "host/window/utf8.h"
+
+namespace host::window {
+namespace {
+
+constexpr WPARAM kCommandMask = 0xFFF0;
+constexpr LRESULT kMouseActivate = 1;  // MA_ACTIVATE
+
+bool IsSizingHit(LRESULT hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
+
+const char* SizeCursor(LRESULT hit) {
+  switch (hit) {
+    case HTLEFT:
+    case HTRIGHT:
+      return IDC_SIZEWE;
+    case HTTOP:
+    case HTBOTTOM:
+      return IDC_SIZENS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+      return IDC_SIZENWSE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+      return IDC_SIZENESW;
+  }
+  return IDC_ARROW;
+}
+
+LRESULT SetCursorFor(Window* w, WPARAM wParam, LPARAM lParam) {
+  // A parent may choose the cursor for its children first.
+  if (!IsTopLevel(*w) && w->parent != nullptr && !w->parent->isDesktop) {
+    if (Call(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+  }
+  if (static_cast<HWND>(wParam) != w->handle) return FALSE;
+  auto hit = static_cast<short>(LOWORD(lParam));
+  if (hit == HTCLIENT) {
+    if (w->cls->wc.hCursor == 0) return FALSE;
+    SetCursor(w->cls->wc.hCursor);
+    return TRUE;
+  }
+  SetCursor(LoadCursor(0, SizeCursor(hit)));
+  return TRUE;
+}
+
+LRESULT NonClientPress(Window* w, WPARAM hit, LPARAM lParam) {
+  auto code = static_cast<LRESULT>(hit);
+  if (code == HTCAPTION) return Call(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+  // SC_SIZE carries which edge in its low bits: 1 left ... 8 bottom right.
+  if (IsSizingHit(code)) return Call(w, WM_SYSCOMMAND, SC_SIZE + (code - HTLEFT + 1), lParam);
+  if (code == HTCLOSE) {
+    StartTracking(w, HTCLOSE);
+    return 0;
+  }
+  if (code == HTMENU && MenuHooks().press != nullptr) {
+    MenuHooks().press(w->handle, w->menu, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+  }
+  return 0;
+}
+
+LRESULT SysCommand(Window* w, WPARAM wParam) {
+  switch (wParam & kCommandMask) {
+    case SC_MOVE:
+      StartTracking(w, HTCAPTION);
+      return 0;
+    case SC_SIZE:
+      if ((wParam & 0xF) >= 1 && (wParam & 0xF) <= 8) StartTracking(w, HTLEFT + static_cast<LRESULT>(wParam & 0xF) - 1);
+      return 0;
+    case SC_CLOSE:
+      Call(w, WM_CLOSE, 0, 0);
+      return 0;
+  }
+  return 0;
+}
+
+LRESULT GetText(const Window& w, WPARAM size, LPARAM lParam) {
+  auto* buffer = reinterpret_cast<char*>(lParam);
+  if (buffer == nullptr || size == 0) return 0;
+  size_t n = Utf8Prefix(w.text, static_cast<size_t>(size) - 1);
+  std::memcpy(buffer, w.text.data(), n);
+  buffer[n] = '\0';
+  return static_cast<LRESULT>(n);
+}
+
+LRESULT EraseBackground(const Window& w, HDC dc) {
+  HBRUSH brush = w.cls->wc.hbrBackground;
+  if (brush == 0) return 0;
+  RECT client = ClientLocalRect(w);
+  FillRect(dc, &client, brush);
+  return 1;
+}
+
+bool MenuKey(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto& hooks = MenuHooks();
+  if (hooks.key == nullptr || w->menu == 0 || !IsTopLevel(*w)) return false;
+  return hooks.key(w->handle, w->menu, message, wParam, lParam);
+}
+
+}  // namespace
+
+const detail::MenuBarHooks& MenuHooks() { return MutableMenuHooks(); }
+
+detail::MenuBarHooks& MutableMenuHooks() {
+  static detail::MenuBarHooks hooks;
+  return hooks;
+}
+
+}  // namespace host::window
+
+namespace host::detail {
+void SetMenuBarHooks(const MenuBarHooks& hooks) { window::MutableMenuHooks() = hooks; }
+}  // namespace host::detail
+
+namespace host {
+
+using namespace window;
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* w = Find(hwnd);
+  if (w == nullptr) return 0;
+  switch (message) {
+    case WM_NCCREATE:
+      return TRUE;
+    case WM_NCHITTEST:
+      return HitTest(*w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCPAINT:
+      PaintNonClient(w);
+      return 0;
+    case WM_NCACTIVATE:
+      w->ncActive = wParam != FALSE;
+      MarkFrameDirty(w);
+      return TRUE;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) SetFocus(hwnd);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      return kMouseActivate;
+    case WM_SETCURSOR:
+      return SetCursorFor(w, wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+      return NonClientPress(w, wParam, lParam);
+    case WM_SYSCOMMAND:
+      return SysCommand(w, wParam);
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
+    case WM_ERASEBKGND:
+      return EraseBackground(*w, static_cast<HDC>(wParam));
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_GETTEXT:
+      return GetText(*w, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->text.size());
+    case WM_SETTEXT:
+      w->text = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
+      MarkFrameDirty(w);
+      return TRUE;
+    case WM_SYSKEYDOWN:
+      if (MenuKey(w, message, wParam, lParam)) return 0;
+      if (wParam == 0x73 && IsTopLevel(*w)) Call(w, WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
+      return 0;
+    case WM_SYSCHAR:
+      MenuKey(w, message, wParam, lParam);
+      return 0;
+  }
+  return 0;
+}
+
+}  // namespace host

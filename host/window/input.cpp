@@ -1,0 +1,277 @@
+// Input events become messages when the queue is read, not when they
+// arrive: the window under the mouse, the capture and the focus are those
+// of the moment the program takes the input, as a user would expect after
+// an earlier click closed or moved a window.
+#include <algorithm>
+
+#include "host/detail/window_hooks.h"
+#include "host/window/state.h"
+#include "host/window/utf8.h"
+
+namespace host::window {
+namespace {
+
+constexpr WORD VK_MBUTTON_CODE = 0x04;
+constexpr int kKeyCharacterShift = 32;
+constexpr LPARAM kKeyCharacterMask = 0x1FFFFF;
+
+WORD ButtonKey(MouseButton b) {
+  switch (b) {
+    case MouseButton::Left:
+      return VK_LBUTTON;
+    case MouseButton::Right:
+      return VK_RBUTTON;
+    case MouseButton::Middle:
+      return VK_MBUTTON_CODE;
+  }
+  return VK_LBUTTON;
+}
+
+UINT ButtonMessage(MouseButton b, bool down) {
+  switch (b) {
+    case MouseButton::Left:
+      return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case MouseButton::Right:
+      return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    case MouseButton::Middle:
+      return down ? 0x0207u : 0x0208u;  // WM_MBUTTONDOWN, WM_MBUTTONUP
+  }
+  return WM_LBUTTONDOWN;
+}
+
+WPARAM MouseKeys() {
+  const auto& k = sys().keys;
+  WPARAM keys = 0;
+  if (k[VK_LBUTTON]) keys |= MK_LBUTTON;
+  if (k[VK_RBUTTON]) keys |= MK_RBUTTON;
+  if (k[VK_SHIFT]) keys |= MK_SHIFT;
+  if (k[VK_CONTROL]) keys |= MK_CONTROL;
+  if (k[VK_MBUTTON_CODE]) keys |= 0x0010;  // MK_MBUTTON
+  return keys;
+}
+
+// A disabled window takes no input: the mouse goes to its nearest enabled
+// ancestor, and nowhere when a whole top-level window is disabled.
+Window* EnabledTarget(Window* w) {
+  Window* target = w;
+  for (Window* a = w; a != nullptr && !a->isDesktop; a = a->parent) {
+    if ((a->style & WS_DISABLED) == 0) continue;
+    if (IsTopLevel(*a)) return nullptr;
+    target = a->parent;
+  }
+  return target;
+}
+
+bool EnabledChain(const Window* w) {
+  for (; w != nullptr && !w->isDesktop; w = w->parent) {
+    if (w->style & WS_DISABLED) return false;
+  }
+  return true;
+}
+
+// The window a mouse event is for, and the hit-test code there.
+Window* MouseTarget(POINT pt, LRESULT* hit) {
+  System& s = sys();
+  if (Window* c = Find(s.capture)) {
+    *hit = HTCLIENT;
+    return c;
+  }
+  Window* target = EnabledTarget(WindowAt(pt));
+  while (target != nullptr) {
+    HWND h = target->handle;
+    *hit = Call(target, WM_NCHITTEST, 0, MAKEPOINTLPARAM(pt.x, pt.y));
+    target = Find(h);
+    if (target == nullptr || *hit != HTTRANSPARENT || IsTopLevel(*target) || target->isDesktop) break;
+    target = target->parent;
+  }
+  if (target != nullptr && *hit == HTTRANSPARENT) *hit = HTCLIENT;
+  return target;
+}
+
+void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG m;
+  m.hwnd = hwnd;
+  m.message = message;
+  m.wParam = wParam;
+  m.lParam = lParam;
+  m.pt = sys().mouse;
+  sys().queue.push_back(m);
+}
+
+void Mouse(const InputEvent& e, UINT clientMessage, bool press) {
+  System& s = sys();
+  POINT pt{e.x, e.y};
+  s.mouse = pt;
+  LRESULT hit = HTNOWHERE;
+  bool captured = Find(s.capture) != nullptr;
+  Window* target = MouseTarget(pt, &hit);
+  if (target == nullptr) return;
+  Pin pin(target);
+  if (press && !captured) {
+    Window* top = TopLevelOf(target);
+    if (top != nullptr) Activate(top, WA_CLICKACTIVE);
+    if (!target->dead) MarkActiveChild(target);
+    if (target->dead) return;
+  }
+  if (!captured) {
+    Call(target, WM_SETCURSOR, target->handle, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(clientMessage)));
+    if (target->dead) return;
+  }
+  if (target->isDesktop) return;
+  if (hit == HTCLIENT) {
+    POINT o = ClientOrigin(*target);
+    Post(target->handle, clientMessage, MouseKeys(), MAKEPOINTLPARAM(pt.x - o.x, pt.y - o.y));
+    return;
+  }
+  // The non-client messages sit 0x160 below their client twins.
+  Post(target->handle, clientMessage - (WM_MOUSEMOVE - WM_NCMOUSEMOVE), static_cast<WPARAM>(hit),
+       MAKEPOINTLPARAM(pt.x, pt.y));
+}
+
+Window* KeyboardTarget() {
+  System& s = sys();
+  Window* target = Find(s.focus);
+  if (target == nullptr) target = Find(s.active);
+  if (target == nullptr || !EnabledChain(target)) return nullptr;
+  return target;
+}
+
+void Key(const InputEvent& e, bool down) {
+  System& s = sys();
+  s.keys[e.key & 0xFF] = down;
+  Window* target = KeyboardTarget();
+  if (target == nullptr) return;
+  bool alt = s.keys[VK_MENU] || e.key == VK_F10;
+  UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+  LPARAM lp = 1;
+  if (alt) lp |= LPARAM{1} << 29;
+  if (!down) lp |= LPARAM{3} << 30;
+  if (down && !alt) lp = detail::WithKeyMessageCharacter(lp, e.character);
+  Post(target->handle, message, e.key, lp);
+}
+
+void Text(const InputEvent& e) {
+  Window* target = KeyboardTarget();
+  if (target == nullptr) return;
+  for (char32_t cp : DecodeUtf8(e.text)) Post(target->handle, WM_CHAR, cp, 1);
+}
+
+void Resize(int width, int height) {
+  System& s = sys();
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (width == s.screen.width && height == s.screen.height) return;
+  s.screen.resize(width, height, kDesktopPixel);
+  s.desktop->rect = {0, 0, width, height};
+  ScreenResized();
+  InvalidateAll(s.desktop, true);
+}
+
+void CloseScreen() {
+  std::vector<HWND> tops;
+  for (Window* top : sys().desktop->children) {
+    if (IsShown(*top)) tops.push_back(top->handle);
+  }
+  for (HWND h : tops) Post(h, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+
+void TakeInput(const InputEvent& e) {
+  System& s = sys();
+  if (s.desktop == nullptr) return;
+  if (TrackingInput(e)) return;
+  switch (e.type) {
+    case InputEvent::Type::MouseMove:
+      Mouse(e, WM_MOUSEMOVE, false);
+      return;
+    case InputEvent::Type::MouseDown:
+      s.keys[ButtonKey(e.button)] = true;
+      Mouse(e, ButtonMessage(e.button, true), true);
+      return;
+    case InputEvent::Type::MouseUp:
+      s.keys[ButtonKey(e.button)] = false;
+      Mouse(e, ButtonMessage(e.button, false), false);
+      return;
+    case InputEvent::Type::KeyDown:
+      Key(e, true);
+      return;
+    case InputEvent::Type::KeyUp:
+      Key(e, false);
+      return;
+    case InputEvent::Type::Text:
+      Text(e);
+      return;
+    case InputEvent::Type::Resize:
+      Resize(e.width, e.height);
+      return;
+    case InputEvent::Type::CloseScreen:
+      CloseScreen();
+      return;
+  }
+}
+
+bool PumpPresenter() {
+  System& s = sys();
+  if (!s.presenter) return false;
+  bool any = false;
+  InputEvent e;
+  while (s.presenter->Poll(&e)) {
+    s.input.push_back(e);
+    any = true;
+  }
+  return any;
+}
+
+bool WaitForInput() {
+  System& s = sys();
+  Flush(true);
+  if (s.source != nullptr) {
+    if (s.source->Produce()) return true;
+    s.inputEnded = true;
+    return false;
+  }
+  if (!s.presenter) return false;
+  InputEvent e;
+  if (!s.presenter->Wait(&e)) return false;
+  s.input.push_back(e);
+  return true;
+}
+
+}  // namespace host::window
+
+namespace host::detail {
+
+char32_t KeyMessageCharacter(LPARAM lParam) {
+  return static_cast<char32_t>((lParam >> window::kKeyCharacterShift) & window::kKeyCharacterMask);
+}
+
+LPARAM WithKeyMessageCharacter(LPARAM lParam, char32_t character) {
+  LPARAM cleared = lParam & ~(window::kKeyCharacterMask << window::kKeyCharacterShift);
+  return cleared | (static_cast<LPARAM>(character & window::kKeyCharacterMask) << window::kKeyCharacterShift);
+}
+
+std::vector<HWND> ChildWindows(HWND parent) {
+  std::vector<HWND> out;
+  window::Window* w = window::Find(parent);
+  if (w == nullptr) return out;
+  for (window::Window* c : w->children) out.push_back(c->handle);
+  return out;
+}
+
+}  // namespace host::detail
+
+namespace host {
+
+short GetKeyState(int virtualKey) {
+  if (virtualKey < 0 || virtualKey > 255) return 0;
+  return window::sys().keys[virtualKey] ? static_cast<short>(0x8000) : 0;
+}
+
+BOOL GetCursorPos(POINT* out) {
+  if (out == nullptr) return FALSE;
+  *out = window::sys().mouse;
+  return TRUE;
+}
+
+}  // namespace host
