@@ -1,5 +1,6 @@
 #include "host/window/cursor_shapes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 

@@ -231,6 +231,7 @@ void CancelTracking();
 void ShowCursorShape(HCURSOR cursor);
 void FreeCursors();
 void ChooseHostIcon(HICON icon, bool explicitly);
+int LoadedCursorCount();
 
 // Menu bar hooks, set by the menu code.
 const detail::MenuBarHooks& MenuHooks();
