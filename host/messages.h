@@ -183,8 +183,8 @@ inline constexpr int GWL_WNDPROC = -4;
 inline constexpr int GWL_STYLE = -16;
 inline constexpr int GWL_EXSTYLE = -20;
 inline constexpr int DWL_MSGRESULT = 0;
-inline constexpr int DWL_DLGPROC = 4;
-inline constexpr int DWL_USER = 8;
+inline constexpr int DWL_DLGPROC = 8;  // pointer-sized slots on this host
+inline constexpr int DWL_USER = 16;
 
 // Virtual keys.
 inline constexpr WORD VK_LBUTTON = 0x01;

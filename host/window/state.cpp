@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "host/detail/handles.h"
+#include "host/gdi.h"
 
 namespace host::window {
 namespace {
@@ -90,7 +91,6 @@ void Stop() {
   s.keys.fill(false);
   s.dirty.clear();
   s.cursor = 0;
-  s.clipboard.clear();
   s.iconChosen = false;
   s.cascade = 0;
   s.source = nullptr;

@@ -110,7 +110,6 @@ struct System {
   long long lastPresent = 0;
 
   HCURSOR cursor = 0;
-  std::string clipboard;
   bool iconChosen = false;
 };
 

@@ -1,0 +1,185 @@
+// One function turns SDL's events into the host's: mouse in screen pixels
+// (the window shows each pixel zoom times), keys as virtual keys with the
+// character they type, text that came without a key, the screen's size.
+#include <SDL.h>
+
+#include "host/messages.h"
+#include "host/present/sdl_translate.h"
+
+namespace host::sdl {
+namespace {
+
+unsigned Modifiers(Uint16 mod) {
+  unsigned m = 0;
+  if (mod & KMOD_SHIFT) m |= MOD_SHIFT;
+  if (mod & KMOD_CTRL) m |= MOD_CTRL;
+  // Right Alt is AltGr on the keyboards this program is used with: it types.
+  if (mod & KMOD_LALT) m |= MOD_ALT;
+  return m;
+}
+
+WORD VirtualKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<WORD>('A' + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<WORD>('0' + (k - SDLK_0));
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<WORD>('1' + (k - SDLK_KP_1));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<WORD>(VK_F1 + (k - SDLK_F1));
+  switch (k) {
+    case SDLK_KP_0: return '0';
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_END: return VK_END;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return VK_OEM_PLUS;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return VK_OEM_MINUS;
+    case SDLK_COMMA:
+    case SDLK_KP_COMMA: return VK_OEM_COMMA;
+    case SDLK_PERIOD:
+    case SDLK_KP_PERIOD: return VK_OEM_PERIOD;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT: return VK_MENU;
+  }
+  return 0;
+}
+
+// Keys whose character SDL does not send as text.
+char32_t ControlCharacter(WORD key) {
+  switch (key) {
+    case VK_RETURN: return U'\r';
+    case VK_TAB: return U'\t';
+    case VK_ESCAPE: return 0x1B;
+    case VK_BACK: return 0x08;
+  }
+  return 0;
+}
+
+// The single code point of a short UTF-8 text, or 0.
+char32_t OnlyCodePoint(const char* s) {
+  auto c = static_cast<unsigned char>(s[0]);
+  int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+  if (c == 0 || extra < 0) return 0;
+  char32_t cp = extra == 0 ? c : (c & (0x7F >> (extra + 1)));
+  for (int i = 1; i <= extra; ++i) {
+    auto next = static_cast<unsigned char>(s[i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  return s[extra + 1] == '\0' ? cp : 0;
+}
+
+InputEvent Mouse(InputEvent::Type type, int x, int y, int zoom) {
+  InputEvent e;
+  e.type = type;
+  e.x = x / zoom;
+  e.y = y / zoom;
+  e.modifiers = Modifiers(static_cast<Uint16>(SDL_GetModState()));
+  return e;
+}
+
+bool Button(Uint8 sdlButton, MouseButton* out) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: *out = MouseButton::Left; return true;
+    case SDL_BUTTON_RIGHT: *out = MouseButton::Right; return true;
+    case SDL_BUTTON_MIDDLE: *out = MouseButton::Middle; return true;
+  }
+  return false;
+}
+
+void Key(const SDL_KeyboardEvent& k, std::deque<InputEvent>* out) {
+  WORD key = VirtualKey(k.keysym.sym);
+  if (key == 0) return;
+  InputEvent e;
+  e.type = k.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+  e.key = key;
+  e.modifiers = Modifiers(k.keysym.mod);
+  if (e.type == InputEvent::Type::KeyUp) {
+    out->push_back(e);
+    return;
+  }
+  bool combination = (e.modifiers & (MOD_CTRL | MOD_ALT)) != 0;
+  e.character = combination ? 0 : ControlCharacter(key);
+  // The text this press typed, if any, is the next event in SDL's queue.
+  SDL_Event next;
+  std::string extraText;
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT) {
+    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    char32_t cp = OnlyCodePoint(next.text.text);
+    if (cp != 0 && !combination) {
+      e.character = cp;
+    } else if (cp == 0) {
+      extraText = next.text.text;
+    }
+  }
+  out->push_back(e);
+  if (extraText.empty()) return;
+  InputEvent text;
+  text.type = InputEvent::Type::Text;
+  text.text = extraText;
+  out->push_back(text);
+}
+
+}  // namespace
+
+void TranslateEvent(const SDL_Event& e, int zoom, std::deque<InputEvent>* out) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      out->push_back(Mouse(InputEvent::Type::MouseMove, e.motion.x, e.motion.y, zoom));
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      MouseButton button;
+      if (!Button(e.button.button, &button)) return;
+      auto type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+      InputEvent m = Mouse(type, e.button.x, e.button.y, zoom);
+      m.button = button;
+      out->push_back(m);
+      return;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      Key(e.key, out);
+      return;
+    case SDL_TEXTINPUT: {
+      InputEvent t;
+      t.type = InputEvent::Type::Text;
+      t.text = e.text.text;
+      out->push_back(t);
+      return;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
+      {
+        InputEvent r;
+        r.type = InputEvent::Type::Resize;
+        r.width = std::max(1, e.window.data1 / zoom);
+        r.height = std::max(1, e.window.data2 / zoom);
+        out->push_back(r);
+      }
+      return;
+    case SDL_QUIT: {
+      InputEvent q;
+      q.type = InputEvent::Type::CloseScreen;
+      out->push_back(q);
+      return;
+    }
+  }
+}
+
+}  // namespace host::sdl

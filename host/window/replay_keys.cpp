@@ -1,0 +1,122 @@
+// Key names of replay scripts, and the key events a keyboard sends for them.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "host/messages.h"
+#include "host/replay.h"
+
+namespace host::replay {
+namespace {
+
+struct NamedKey {
+  const char* name;
+  WORD key;
+  char32_t character;
+};
+
+constexpr NamedKey kKeys[] = {
+    {"enter", VK_RETURN, U'\r'},   {"tab", VK_TAB, U'\t'},       {"esc", VK_ESCAPE, 0x1B},
+    {"escape", VK_ESCAPE, 0x1B},   {"backspace", VK_BACK, 0x08}, {"space", VK_SPACE, U' '},
+    {"delete", VK_DELETE, 0},      {"insert", VK_INSERT, 0},     {"home", VK_HOME, 0},
+    {"end", VK_END, 0},            {"pageup", VK_PRIOR, 0},      {"pagedown", VK_NEXT, 0},
+    {"left", VK_LEFT, 0},          {"right", VK_RIGHT, 0},       {"up", VK_UP, 0},
+    {"down", VK_DOWN, 0},          {"plus", VK_OEM_PLUS, U'+'},  {"minus", VK_OEM_MINUS, U'-'},
+    {"comma", VK_OEM_COMMA, U','}, {"period", VK_OEM_PERIOD, U'.'},
+};
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+bool Modifier(const std::string& name, unsigned* bit, WORD* key) {
+  if (name == "shift") {
+    *bit = MOD_SHIFT;
+    *key = VK_SHIFT;
+    return true;
+  }
+  if (name == "ctrl" || name == "control") {
+    *bit = MOD_CTRL;
+    *key = VK_CONTROL;
+    return true;
+  }
+  if (name == "alt") {
+    *bit = MOD_ALT;
+    *key = VK_MENU;
+    return true;
+  }
+  return false;
+}
+
+bool Key(const std::string& name, bool shift, WORD* key, char32_t* character) {
+  if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+    char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    *key = static_cast<WORD>(upper);
+    *character = shift ? static_cast<char32_t>(upper) : static_cast<char32_t>(std::tolower(upper));
+    return true;
+  }
+  if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0]))) {
+    *key = static_cast<WORD>(name[0]);
+    *character = static_cast<char32_t>(name[0]);
+    return true;
+  }
+  if (name.size() >= 2 && name[0] == 'f' && std::all_of(name.begin() + 1, name.end(), ::isdigit)) {
+    int n = std::stoi(name.substr(1));
+    if (n < 1 || n > 12) return false;
+    *key = static_cast<WORD>(VK_F1 + n - 1);
+    *character = 0;
+    return true;
+  }
+  for (const NamedKey& k : kKeys) {
+    if (name != k.name) continue;
+    *key = k.key;
+    *character = k.character;
+    return true;
+  }
+  return false;
+}
+
+InputEvent KeyEvent(InputEvent::Type type, WORD key, char32_t character, unsigned modifiers) {
+  InputEvent e;
+  e.type = type;
+  e.key = key;
+  e.character = character;
+  e.modifiers = modifiers;
+  return e;
+}
+
+}  // namespace
+
+bool KeyEvents(const std::string& text, std::vector<InputEvent>* out) {
+  std::string name = Lower(text);
+  std::vector<std::pair<unsigned, WORD>> modifiers;
+  unsigned held = 0;
+  for (size_t plus = name.find('+'); plus != std::string::npos && plus + 1 < name.size(); plus = name.find('+')) {
+    unsigned bit = 0;
+    WORD key = 0;
+    if (!Modifier(name.substr(0, plus), &bit, &key)) return false;
+    modifiers.emplace_back(bit, key);
+    held |= bit;
+    name = name.substr(plus + 1);
+  }
+  WORD key = 0;
+  char32_t character = 0;
+  if (!Key(name, (held & MOD_SHIFT) != 0, &key, &character)) return false;
+  // Ctrl and Alt combinations type nothing; the key itself still arrives.
+  if (held & (MOD_CTRL | MOD_ALT)) character = 0;
+  unsigned down = 0;
+  for (const auto& [bit, vk] : modifiers) {
+    down |= bit;
+    out->push_back(KeyEvent(InputEvent::Type::KeyDown, vk, 0, down));
+  }
+  out->push_back(KeyEvent(InputEvent::Type::KeyDown, key, character, held));
+  out->push_back(KeyEvent(InputEvent::Type::KeyUp, key, 0, held));
+  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) {
+    down &= ~it->first;
+    out->push_back(KeyEvent(InputEvent::Type::KeyUp, it->second, 0, down));
+  }
+  return true;
+}
+
+}  // namespace host::replay

@@ -1,0 +1,45 @@
+#include <cstdio>
+
+#include "host/platform.h"
+#include "host/presenter.h"
+#include "host/window/replay_internal.h"
+#include "host/window/state.h"
+
+namespace host {
+
+int RunHost(const HostOptions& options, HostProgram program) {
+  std::unique_ptr<Presenter> presenter = options.headless ? CreateHeadlessPresenter() : CreateSdlPresenter();
+  std::string error;
+  if (!presenter->Open(options.width, options.height, options.zoom, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  std::unique_ptr<replay::Script> script;
+  if (!options.replay.empty()) {
+    script = replay::OpenScript(options.replay, &error);
+    if (script == nullptr) {
+      std::fprintf(stderr, "replay: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  window::Start(std::move(presenter), options.width, options.height);
+  window::sys().source = script != nullptr ? replay::AsInputSource(script.get()) : nullptr;
+  int status = program(GetProgramInstance(), SW_SHOWNORMAL);
+  window::sys().source = nullptr;
+  if (script != nullptr && script->Failed()) status = 2;
+  if (script != nullptr && !script->Failed()) script->WarnIfUnfinished();
+  window::Stop();
+  return status;
+}
+
+int HostMain(int argc, const char* const* argv, HostProgram program) {
+  HostOptions options;
+  std::string error;
+  if (!ParseHostOptions(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "%s\nOptions:\n%s", error.c_str(), HostOptionsUsage());
+    return 2;
+  }
+  return RunHost(options, program);
+}
+
+}  // namespace host
