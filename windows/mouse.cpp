@@ -59,9 +59,14 @@ cSateellinen* makeLinePreview(const Matrix& placement) {
   return line;
 }
 
-void makeFigure(host::HWND window, const Matrix& placement) {
-  createFigure(appState().currentTool, placement);
-  host::SendMessage(window, host::WM_COMMAND, CMD_DRAW_NEWEST, 0);
+// The last click: the preview goes, the figure is made and drawn at once.
+void finishPlacement(const MDialogContext* context, const Matrix& placement) {
+  ApplicationState& state = appState();
+  state.pointsTaken = 0;
+  state.previewActive = 0;
+  discardPreview(context->hdc);
+  createFigure(state.currentTool, placement);
+  host::SendMessage(context->hwnd, host::WM_COMMAND, CMD_DRAW_NEWEST, 0);
 }
 
 }  // namespace
@@ -83,20 +88,14 @@ std::int32_t mouseDown(MDialogContext* context) {
     result = takeClick(context->lParam, *view, placement);
   }
   if (*result == PLACEMENT_COMPLETE) {
-    state.pointsTaken = 0;
-    state.previewActive = 0;
-    discardPreview(context->hdc);
-    makeFigure(context->hwnd, placement);
+    finishPlacement(context, placement);
     return 0;
   }
   if (*result == PLACEMENT_BOX_PREVIEW) startPreview(makeBoxPreview(placement), context->hdc);
   if (*result == PLACEMENT_LINE_PREVIEW) startPreview(makeLinePreview(placement), context->hdc);
   ++state.pointsTaken;
   if (*result == PLACEMENT_LAST_POINT) {
-    state.pointsTaken = 0;
-    state.previewActive = 0;
-    discardPreview(context->hdc);
-    makeFigure(context->hwnd, placement);
+    finishPlacement(context, placement);
     state.firstPlacementPoint = UNSET_POINT;
     state.secondPlacementPoint = UNSET_POINT;
   }

@@ -1,0 +1,116 @@
+// The toolbar's message map: the tool and the point mode are kept here,
+// everything else goes to the window that carries it out.
+#include "app/resources/commands.h"
+#include "app/toolbar.h"
+#include "core/app_state.h"
+#include "host/messages.h"
+#include "host/user.h"
+#include "view/window_set.h"
+#include "windows/preview_screen.h"
+
+namespace {
+
+void send(host::HWND target, int command) { host::SendMessage(target, host::WM_COMMAND, command, 0); }
+
+void redraw(host::HWND toolbar) { host::InvalidateRect(toolbar, nullptr, host::TRUE); }
+
+std::int32_t loadBitmaps(MDialogContext* context) {
+  loadToolbarBitmaps(host::GetWindowWord(context->hwnd, host::GWW_HINSTANCE));
+  return 0;
+}
+
+std::int32_t redrawToolbar(MDialogContext* context) {
+  redraw(context->hwnd);
+  return 0;
+}
+
+std::int32_t quit(MDialogContext*) {
+  send(appState().mainDialog, CMD_QUIT);
+  return 0;
+}
+
+std::int32_t mapFigures(MDialogContext*) {
+  send(appState().coefficientDialog, host::IDOK);
+  return 0;
+}
+
+std::int32_t deleteFigures(MDialogContext*) {
+  send(windowOfIndex(windowSet(), SOURCE_WINDOW_SLOT), CMD_DELETE);
+  send(windowOfIndex(windowSet(), IMAGE_WINDOW_SLOT), CMD_DELETE);
+  return 0;
+}
+
+// The parabola and the y-spiral take no three-point placement, and the
+// y-spiral needs the depth of 4x4: such a choice is refused silently.
+std::int32_t chooseFigure(MDialogContext* context) {
+  ApplicationState& state = appState();
+  const int id = context->id;
+  if (state.placementMode == 3 && (id == CMD_PARABOLA || id == CMD_Y_SPIRAL)) return 0;
+  if (state.currentDimension <= 3 && id == CMD_Y_SPIRAL) return 0;
+  state.currentTool = static_cast<std::int16_t>(id);
+  redraw(context->hwnd);
+  return 0;
+}
+
+// A placement under way is dropped with its rubber band; the next click
+// starts anew.
+std::int32_t choosePointMode(MDialogContext* context) {
+  ApplicationState& state = appState();
+  state.placementMode = static_cast<std::int16_t>(context->id - CMD_ONE_POINT + 1);
+  if (context->id == CMD_THREE_POINTS && (state.currentTool == CMD_PARABOLA || state.currentTool == CMD_Y_SPIRAL)) {
+    state.currentTool = CMD_CUBE;
+  }
+  if (state.previewFigure != nullptr) discardPreview(0);
+  state.pointsTaken = 0;
+  state.previewActive = 0;
+  state.firstPlacementPoint = UNSET_POINT;
+  state.secondPlacementPoint = UNSET_POINT;
+  redraw(context->hwnd);
+  return 0;
+}
+
+std::int32_t viewCommand(MDialogContext* context) {
+  send(activeWindow(windowSet()), context->id);
+  return 0;
+}
+
+// The coefficient dialog has set the dimension already.
+std::int32_t dimensionChanged(MDialogContext* context) {
+  ApplicationState& state = appState();
+  if (context->id != CMD_DIMENSION_4 && state.currentTool == CMD_Y_SPIRAL) state.currentTool = CMD_CUBE;
+  redraw(context->hwnd);
+  return 0;
+}
+
+std::int32_t identityMatrix(MDialogContext*) {
+  send(appState().coefficientDialog, CMD_IDENTITY);
+  return 0;
+}
+
+// Whether the calculator starts is not the toolbar's concern.
+std::int32_t startCalculator(MDialogContext*) {
+  host::WinExec("calc", host::SW_SHOW);
+  return 0;
+}
+
+}  // namespace
+
+const MDialogEntry toolbarMap[] = {
+    {host::WM_INITDIALOG, MD_ANY, MD_ANY, loadBitmaps, 0, 0, 0, 0, nullptr},
+    {host::WM_COMMAND, CMD_TOOLBAR_REDRAW, MD_ANY, redrawToolbar, 0, 0, 0, 0, nullptr},
+    {host::WM_DRAWITEM, MD_ANY, MD_ANY, drawToolbarItem, 0, 0, 0, 0, nullptr},
+    {host::WM_COMMAND, CMD_QUIT, MD_ANY, quit, 0, 0, 0, 0, nullptr},
+    {host::WM_COMMAND, CMD_MAP, MD_ANY, mapFigures, 0, 0, 0, 0, nullptr},
+    {host::WM_COMMAND, CMD_DELETE, MD_ANY, deleteFigures, 0, 0, 0, 0, nullptr},
+    {host::WM_COMMAND, MD_RANGE, MD_ANY, chooseFigure, 0, 0, CMD_FIRST_TOOL, CMD_LAST_TOOL, nullptr},
+    {host::WM_COMMAND, MD_RANGE, MD_ANY, choosePointMode, 0, 0, CMD_ONE_POINT, CMD_THREE_POINTS, nullptr},
+    {host::WM_COMMAND, MD_RANGE, MD_ANY, viewCommand, 0, 0, CMD_FIRST_VIEW_COMMAND, CMD_LAST_VIEW_COMMAND, nullptr},
+    {host::WM_COMMAND, MD_RANGE, MD_ANY, dimensionChanged, 0, 0, CMD_DIMENSION_2, CMD_DIMENSION_4, nullptr},
+    {host::WM_COMMAND, CMD_IDENTITY, MD_ANY, identityMatrix, 0, 0, 0, 0, nullptr},
+    {host::WM_COMMAND, CMD_CALCULATOR, MD_ANY, startCalculator, 0, 0, 0, 0, nullptr},
+    {},
+};
+
+host::BOOL TKDLGPROC(host::HWND hwnd, host::UINT message, host::WPARAM wParam, host::LPARAM lParam) {
+  return MDialogDialogProc(toolbarMap, hwnd, message, wParam, lParam);
+}

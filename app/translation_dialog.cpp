@@ -1,0 +1,45 @@
+// SIIRTO: translation. In 3x3 the plane of the figures (z = 1) is moved
+// through the third column; in 4x4 space is moved through the fourth.
+#include "app/ready_made.h"
+#include "app/ready_made_common.h"
+#include "app/resources/commands.h"
+#include "core/app_state.h"
+#include "host/messages.h"
+#include "host/user.h"
+
+namespace {
+
+std::int32_t hideZ(MDialogContext* context) {
+  if (appState().currentDimension <= 3) hideZField(context->hwnd, ID_TRANSLATION_Z, ID_TRANSLATION_Z_LABEL);
+  return 0;
+}
+
+std::int32_t buildTranslation(MDialogContext* context) {
+  const host::HWND dialog = context->hwnd;
+  const double tx = fieldOrZero(dialog, ID_TRANSLATION_X);
+  const double ty = fieldOrZero(dialog, ID_TRANSLATION_Y);
+  const double tz = fieldOrZero(dialog, ID_TRANSLATION_Z);
+  Matrix b = Matrix::identity();
+  if (appState().currentDimension == 3) {
+    b[0][2] = tx;
+    b[1][2] = ty;
+  } else {
+    setTranslation(b, tx, ty, tz);
+  }
+  applyToCells(b, dialog, ID_TRANSLATION_REPLACE);
+  return closeDialog(context);
+}
+
+}  // namespace
+
+const MDialogEntry translationDialogMap[] = {
+    {host::WM_INITDIALOG, MD_ANY, MD_ANY, hideZ, 0, 0, 0, 0, nullptr},
+    {host::WM_COMMAND, ID_TRANSLATION_OK, MD_ANY, buildTranslation, 0, 0, 0, 0, nullptr},
+    {host::WM_COMMAND, ID_TRANSLATION_CANCEL, MD_ANY, closeDialog, 0, 0, 0, 0, nullptr},
+    {host::WM_COMMAND, host::IDCANCEL, MD_ANY, closeDialog, 0, 0, 0, 0, nullptr},
+    {},
+};
+
+host::BOOL SDLGPROC(host::HWND hwnd, host::UINT message, host::WPARAM wParam, host::LPARAM lParam) {
+  return MDialogDialogProc(translationDialogMap, hwnd, message, wParam, lParam);
+}

@@ -1,0 +1,120 @@
+// Checks pixels of a picture: a PNG (the replay's shots) or an X window
+// dump (xwd, the real window's screen).
+//
+//   vektra-imgcheck FILE [--at DX DY] X Y RRGGBB [X Y RRGGBB ...]
+//
+// --at shifts every point (where the program's screen lies in the dump).
+// Exit status 0 when every pixel has its colour, 1 when one has not, 2 when
+// the picture cannot be read.
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB
+};
+
+bool ReadPng(const std::string& path, Picture* out) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
+  out->width = static_cast<int>(image.width);
+  out->height = static_cast<int>(image.height);
+  out->pixels.resize(static_cast<size_t>(out->width) * out->height);
+  for (size_t i = 0; i < out->pixels.size(); ++i) {
+    out->pixels[i] = (rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
+  }
+  return true;
+}
+
+std::uint32_t Big32(const std::vector<unsigned char>& d, size_t at) {
+  return (std::uint32_t{d[at]} << 24) | (d[at + 1] << 16) | (d[at + 2] << 8) | d[at + 3];
+}
+
+int Shift(std::uint32_t mask) {
+  int s = 0;
+  while (mask != 0 && (mask & 1) == 0) {
+    mask >>= 1;
+    ++s;
+  }
+  return s;
+}
+
+// XWD: a header of 25 big-endian words, the window's name, a colour map of
+// 12-byte entries, then rows of pixels (32 bits each for a 24-bit screen).
+bool ReadXwd(const std::string& path, Picture* out) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (d.size() < 100) return false;
+  std::uint32_t headerSize = Big32(d, 0), width = Big32(d, 16), height = Big32(d, 20), byteOrder = Big32(d, 28);
+  std::uint32_t bitsPerPixel = Big32(d, 44), bytesPerLine = Big32(d, 48);
+  std::uint32_t red = Big32(d, 56), green = Big32(d, 60), blue = Big32(d, 64), colours = Big32(d, 76);
+  size_t data = headerSize + static_cast<size_t>(colours) * 12;
+  if (bitsPerPixel != 32 || d.size() < data + static_cast<size_t>(bytesPerLine) * height) return false;
+  out->width = static_cast<int>(width);
+  out->height = static_cast<int>(height);
+  out->pixels.resize(static_cast<size_t>(width) * height);
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      size_t at = data + static_cast<size_t>(y) * bytesPerLine + x * 4;
+      std::uint32_t p = byteOrder == 1 ? Big32(d, at)
+                                       : (d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (std::uint32_t{d[at + 3]} << 24));
+      std::uint32_t r = (p & red) >> Shift(red), g = (p & green) >> Shift(green), b = (p & blue) >> Shift(blue);
+      out->pixels[static_cast<size_t>(y) * width + x] = (r << 16) | (g << 8) | b;
+    }
+  }
+  return true;
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s FILE [--at DX DY] X Y RRGGBB ...\n", argv[0]);
+    return 2;
+  }
+  std::string path = argv[1];
+  Picture picture;
+  if (!(EndsWith(path, ".xwd") ? ReadXwd(path, &picture) : ReadPng(path, &picture))) {
+    std::fprintf(stderr, "cannot read the picture %s\n", path.c_str());
+    return 2;
+  }
+  int i = 2, dx = 0, dy = 0;
+  if (i + 2 < argc && std::string(argv[i]) == "--at") {
+    dx = std::atoi(argv[i + 1]);
+    dy = std::atoi(argv[i + 2]);
+    i += 3;
+  }
+  int wrong = 0;
+  for (; i + 2 < argc; i += 3) {
+    int x = std::atoi(argv[i]) + dx, y = std::atoi(argv[i + 1]) + dy;
+    auto expected = static_cast<std::uint32_t>(std::strtoul(argv[i + 2], nullptr, 16));
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+      std::printf("%d,%d lies outside the %dx%d picture\n", x, y, picture.width, picture.height);
+      ++wrong;
+      continue;
+    }
+    std::uint32_t found = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+    if (found == expected) continue;
+    std::printf("%d,%d: expected %06x, found %06x\n", x, y, expected, found);
+    ++wrong;
+  }
+  return wrong == 0 ? 0 : 1;
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Plays windemo_clicks.replay to the demo and checks its shot: the crosses
+# where the clicks were (blue in the white child, red in the grey one), the
+# active caption and the desktop.
+set -euo pipefail
+windemo=$1
+imgcheck=$2
+script=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+"$windemo" --headless --replay "$script" > windows.json
+test "$(grep -c '"handle"' windows.json)" -eq 3
+grep -q '"class":"WinDemoWhite"' windows.json
+
+"$imgcheck" windemo_clicks.png \
+  150 200 0000ff  145 200 0000ff  155 200 0000ff  150 195 0000ff  150 205 0000ff \
+  156 200 ffffff  150 194 ffffff  140 210 ffffff \
+  450 250 ff0000  445 250 ff0000  450 255 ff0000 \
+  456 250 c0c0c0  460 260 c0c0c0 \
+  300 50 000080 \
+  10 10 008080  700 500 008080
