@@ -4,6 +4,7 @@
 
 #include "host/gdi.h"
 #include "host/messages.h"
+#include "host/platform.h"
 #include "host/resources.h"
 #include "host/types.h"
 #include "host/user.h"

@@ -179,6 +179,15 @@ ButtonOutput ButtonState::setPressed(bool pressed) {
   return out;
 }
 
+ButtonOutput ButtonState::clickNow() {
+  ButtonOutput out;
+  if (!enabled_ || kind_ == ButtonKind::GroupBox || tracking_) return out;
+  if (!pressed_) press(out);
+  lift(out);
+  click(out);
+  return out;
+}
+
 ButtonOutput ButtonState::setStyle(DWORD style) {
   ButtonOutput out;
   const ButtonKind kind = ButtonKindOfStyle(style);

@@ -69,6 +69,10 @@ class ButtonState {
   ButtonOutput setCheck(UINT check);
   ButtonOutput setPressed(bool pressed);
   ButtonOutput setStyle(DWORD style);
+  // A click without the mouse (BM_CLICK, a mnemonic, an arrow onto an
+  // automatic radio button): pressed, lifted and clicked at once. A
+  // disabled button or a group box does nothing.
+  ButtonOutput clickNow();
 
  private:
   bool hasCheck() const;

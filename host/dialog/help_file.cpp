@@ -40,7 +40,9 @@ class Parser {
     if (line.front() == '#') return;
     if (StartsWith(line, "==")) return addBlock(HelpBlockKind::Heading, Trim(line.substr(2)), number);
     if (line.front() == '=') return startPage(Trim(line.substr(1)), number);
+    if (StartsWith(line, "->")) return addBlock(HelpBlockKind::Link, Trim(line.substr(2)), number);
     if (line.front() == '>') return addBlock(HelpBlockKind::Link, Trim(line.substr(1)), number);
+    if (StartsWith(line, "- ")) return startListItem(Trim(line.substr(2)), number);
     addText(line, number);
   }
 
@@ -67,6 +69,13 @@ class Parser {
     HelpPage& p = page(number);
     p.blocks.push_back({kind, std::string(text), kNoPage});
     if (kind == HelpBlockKind::Link) links_.push_back({doc_.pages.size() - 1, p.blocks.size() - 1, number});
+  }
+
+  // A list item is a paragraph of its own that the next lines continue.
+  void startListItem(std::string_view text, int number) {
+    endParagraph();
+    page(number).blocks.push_back({HelpBlockKind::ListItem, std::string(text), kNoPage});
+    inParagraph_ = true;
   }
 
   void addText(std::string_view text, int number) {

@@ -2,7 +2,10 @@
 //
 //   = Title        starts a page; the first page is the contents page
 //   == Heading     a heading inside the page
-//   > Title        a link to the page with that title, on a line of its own
+//   -> Title       a link to the page with that title, on a line of its own
+//                  ("> Title" says the same)
+//   - text         a list item, shown with a bullet; the lines that follow
+//                  it without a blank line between belong to it
 //   # ...          a comment line, not shown
 //   other text     paragraphs: lines next to each other join into one
 //                  paragraph, an empty line ends it; the viewer wraps them
@@ -20,7 +23,7 @@ namespace host::dialog {
 
 inline constexpr std::size_t kNoPage = static_cast<std::size_t>(-1);
 
-enum class HelpBlockKind { Heading, Paragraph, Link };
+enum class HelpBlockKind { Heading, Paragraph, ListItem, Link };
 
 struct HelpBlock {
   HelpBlockKind kind = HelpBlockKind::Paragraph;

@@ -11,7 +11,8 @@ namespace {
 HelpLineKind LineKindOf(HelpBlockKind kind) {
   switch (kind) {
     case HelpBlockKind::Heading: return HelpLineKind::Heading;
-    case HelpBlockKind::Paragraph: return HelpLineKind::Text;
+    case HelpBlockKind::Paragraph:
+    case HelpBlockKind::ListItem: return HelpLineKind::Text;
     case HelpBlockKind::Link: return HelpLineKind::Link;
   }
   return HelpLineKind::Text;
@@ -82,22 +83,35 @@ class PageLayout {
   PageLayout(int width, const HelpFonts& fonts) : width_(std::max(1, width - 2 * kHelpMargin)), fonts_(fonts) {}
 
   HelpLayout run(const HelpPage& page) {
-    add(HelpLineKind::Title, page.title, kNoPage);
+    add(HelpLineKind::Title, page.title, kNoPage, false);
+    const HelpBlock* previous = nullptr;
     for (const HelpBlock& block : page.blocks) {
       const HelpLineKind kind = LineKindOf(block.kind);
-      y_ += fonts_.lineHeight(HelpLineKind::Text) / (kind == HelpLineKind::Heading ? 1 : 2);
-      add(kind, block.text, block.target);
+      y_ += gapBefore(block, previous);
+      add(kind, block.text, block.target, block.kind == HelpBlockKind::ListItem);
+      previous = &block;
     }
     layout_.height = y_ + kHelpMargin;
     return std::move(layout_);
   }
 
  private:
-  void add(HelpLineKind kind, std::string_view text, std::size_t target) {
+  int gapBefore(const HelpBlock& block, const HelpBlock* previous) const {
+    const int line = fonts_.lineHeight(HelpLineKind::Text);
+    if (block.kind == HelpBlockKind::Heading) return line;
+    const bool inList = previous != nullptr && previous->kind == HelpBlockKind::ListItem;
+    if (block.kind == HelpBlockKind::ListItem && inList) return line / 4;
+    return line / 2;
+  }
+
+  void add(HelpLineKind kind, std::string_view text, std::size_t target, bool listItem) {
     const int height = fonts_.lineHeight(kind);
-    for (std::string& line : Wrapper(kind, width_, fonts_).wrap(text)) {
+    const int indent = listItem ? kHelpListIndent : 0;
+    bool first = true;
+    for (std::string& line : Wrapper(kind, std::max(1, width_ - indent), fonts_).wrap(text)) {
       const int w = fonts_.width(kind, line);
-      layout_.lines.push_back({kind, std::move(line), kHelpMargin, y_, w, height, target});
+      layout_.lines.push_back({kind, std::move(line), kHelpMargin + indent, y_, w, height, target, listItem && first});
+      first = false;
       y_ += height;
     }
   }

@@ -30,6 +30,7 @@ struct HelpLine {
   int width = 0;
   int height = 0;
   std::size_t target = kNoPage;  // for a link line
+  bool bullet = false;           // the first line of a list item: a bullet goes left of x
 };
 
 struct HelpLayout {
@@ -38,10 +39,13 @@ struct HelpLayout {
 };
 
 inline constexpr int kHelpMargin = 8;
+inline constexpr int kHelpListIndent = 14;  // list items' text, right of their bullets
 
 // Lays out page for a text area `width` pixels wide. Words wrap at blanks;
 // a word wider than the line is broken between code points. Blocks are
-// separated by half a line, and a heading has a whole line above it.
+// separated by half a line, the items of one list by a quarter, and a
+// heading has a whole line above it. List items are indented, their first
+// line marked as bulleted.
 HelpLayout LayoutHelpPage(const HelpPage& page, int width, const HelpFonts& fonts);
 
 // A scroll position the view can show: 0 .. content height - view height.

@@ -21,10 +21,14 @@ std::string ProgramDirectory() {
 std::vector<std::string> HelpFileCandidates(std::string_view name, std::string_view programDirectory) {
   if (name.empty()) return {};
   if (name.front() == '/') return {std::string(name)};
-  if (programDirectory.empty()) return {};
-  std::string path(programDirectory);
-  if (path.back() != '/') path.push_back('/');
-  return {path + std::string(name)};
+  std::vector<std::string> candidates;
+  if (!programDirectory.empty()) {
+    std::string path(programDirectory);
+    if (path.back() != '/') path.push_back('/');
+    candidates.push_back(path + std::string(name));
+  }
+  candidates.emplace_back(name);
+  return candidates;
 }
 
 std::optional<std::string> ReadFirstFile(const std::vector<std::string>& candidates) {

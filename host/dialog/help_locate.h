@@ -1,5 +1,6 @@
 // Finding the help file WinHelp names: an absolute name is taken as it is;
-// a bare one is looked for next to the running program.
+// a bare one is looked for next to the running program and then in the
+// current directory.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,7 @@
 // the program's pointer shapes; the desktop's clipboard.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -15,6 +16,21 @@ namespace {
 
 constexpr const char* kNoDisplay =
     "No display to show the window on (is DISPLAY set?); run with --headless to run without one.";
+
+bool Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && value[0] != '\0';
+}
+
+// With no display named SDL tries its drivers one by one, some of which
+// print complaints of their own, and ends on an off-screen one; with only
+// an X display named it need not try Wayland.
+bool ChooseDriver() {
+  if (Named("SDL_VIDEODRIVER")) return true;
+  if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) return false;
+  if (!Named("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  return true;
+}
 
 bool RealDriver(const char* driver) {
   return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
@@ -41,6 +57,10 @@ class SdlPresenter : public Presenter {
 
   bool Open(int width, int height, int zoom, std::string* error) override {
     zoom_ = zoom;
+    if (!ChooseDriver()) {
+      *error = kNoDisplay;
+      return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !RealDriver(SDL_GetCurrentVideoDriver())) {
       SDL_Quit();
       *error = kNoDisplay;

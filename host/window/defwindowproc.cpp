@@ -10,7 +10,6 @@ namespace host::window {
 namespace {
 
 constexpr WPARAM kCommandMask = 0xFFF0;
-constexpr LRESULT kMouseActivate = 1;  // MA_ACTIVATE
 
 bool IsSizingHit(LRESULT hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
 
@@ -139,7 +138,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (LOWORD(wParam) != WA_INACTIVE) SetFocus(hwnd);
       return 0;
     case WM_MOUSEACTIVATE:
-      return kMouseActivate;
+      // A child lets its parent decide first.
+      if (!IsTopLevel(*w) && w->parent != nullptr && !w->parent->isDesktop) {
+        if (LRESULT parent = Call(w->parent, WM_MOUSEACTIVATE, wParam, lParam)) return parent;
+      }
+      return MA_ACTIVATE;
     case WM_SETCURSOR:
       return SetCursorFor(w, wParam, lParam);
     case WM_NCLBUTTONDOWN:

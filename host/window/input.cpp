@@ -98,6 +98,22 @@ void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   sys().queue.push_back(m);
 }
 
+// A press activates its top-level window unless the window under it
+// answers WM_MOUSEACTIVATE otherwise (a popup menu does). False when the
+// press is to be eaten.
+bool ClickActivates(Window* target, LRESULT hit, UINT clientMessage) {
+  Window* top = TopLevelOf(target);
+  if (top == nullptr) return true;
+  LRESULT answer = Call(target, WM_MOUSEACTIVATE, top->handle,
+                        MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(clientMessage)));
+  if (target->dead) return false;
+  if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) {
+    Activate(top, WA_CLICKACTIVE);
+    if (!target->dead) MarkActiveChild(target);
+  }
+  return !target->dead && answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
+}
+
 void Mouse(const InputEvent& e, UINT clientMessage, bool press) {
   System& s = sys();
   POINT pt{e.x, e.y};
@@ -107,12 +123,7 @@ void Mouse(const InputEvent& e, UINT clientMessage, bool press) {
   Window* target = MouseTarget(pt, &hit);
   if (target == nullptr) return;
   Pin pin(target);
-  if (press && !captured) {
-    Window* top = TopLevelOf(target);
-    if (top != nullptr) Activate(top, WA_CLICKACTIVE);
-    if (!target->dead) MarkActiveChild(target);
-    if (target->dead) return;
-  }
+  if (press && !captured && !ClickActivates(target, hit, clientMessage)) return;
   if (!captured) {
     Call(target, WM_SETCURSOR, target->handle, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(clientMessage)));
     if (target->dead) return;
@@ -167,11 +178,15 @@ void Resize(int width, int height) {
   InvalidateAll(s.desktop, true);
 }
 
+// Closing the whole screen asks the program's main windows to close, as
+// their close boxes would; owned windows go with their owners. While a
+// modal window keeps its owner disabled, the modal window is asked.
 void CloseScreen() {
   std::vector<HWND> tops;
   for (Window* top : sys().desktop->children) {
-    if (IsShown(*top)) tops.push_back(top->handle);
+    if (IsShown(*top) && top->owner == 0 && (top->style & WS_DISABLED) == 0) tops.push_back(top->handle);
   }
+  if (tops.empty() && Find(sys().active) != nullptr) tops.push_back(sys().active);
   for (HWND h : tops) Post(h, WM_CLOSE, 0, 0);
 }
 
@@ -226,11 +241,7 @@ bool PumpPresenter() {
 bool WaitForInput() {
   System& s = sys();
   Flush(true);
-  if (s.source != nullptr) {
-    if (s.source->Produce()) return true;
-    s.inputEnded = true;
-    return false;
-  }
+  if (s.source != nullptr) return s.source->Produce();
   if (!s.presenter) return false;
   InputEvent e;
   if (!s.presenter->Wait(&e)) return false;

@@ -55,8 +55,11 @@ void MakeDesktop(int width, int height) {
 }  // namespace
 
 System& sys() {
-  static System s;
-  return s;
+  // Never destroyed: when the display goes away the X library calls exit(),
+  // and shutting a presenter down then would hang on the dead connection.
+  // A normal run stops everything itself before it returns.
+  static System* s = new System;
+  return *s;
 }
 
 void Start(std::unique_ptr<Presenter> presenter, int width, int height) {
@@ -108,7 +111,6 @@ void ResetQueues() {
   s.input.clear();
   s.quitPosted = false;
   s.quitCode = 0;
-  s.inputEnded = false;
 }
 
 void DropAllWindows() {

@@ -96,7 +96,6 @@ struct System {
   bool quitPosted = false;
   int quitCode = 0;
   InputSource* source = nullptr;
-  bool inputEnded = false;
 
   HWND focus = 0;
   HWND active = 0;

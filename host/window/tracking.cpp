@@ -33,13 +33,20 @@ RECT Tracked(const Window& w, const DragState& d, POINT p) {
   Layout l = LayoutOf(w);
   int minWidth = 2 * l.frame + kMinClient;
   int minHeight = l.client.top + l.frame;
+  // Too small: the edge that moves stops; the other one stays.
   if (r.right - r.left < minWidth) {
-    if (MovesLeft(d.hit)) r.left = r.right - minWidth;
-    else r.right = r.left + minWidth;
+    if (MovesLeft(d.hit)) {
+      r.left = r.right - minWidth;
+    } else {
+      r.right = r.left + minWidth;
+    }
   }
   if (r.bottom - r.top < minHeight) {
-    if (MovesTop(d.hit)) r.top = r.bottom - minHeight;
-    else r.bottom = r.top + minHeight;
+    if (MovesTop(d.hit)) {
+      r.top = r.bottom - minHeight;
+    } else {
+      r.bottom = r.top + minHeight;
+    }
   }
   return r;
 }

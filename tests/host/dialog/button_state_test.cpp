@@ -125,6 +125,23 @@ TEST(ButtonState, MessagesFromTheProgram) {
   EXPECT_EQ(off.enable(false).draws, (Draws{{ODA_DRAWENTIRE, ODS_DISABLED}}));
   EXPECT_FALSE(off.mouseDown().capture);
   EXPECT_EQ(off.keyDown(VK_SPACE).draws, Draws{});
+  EXPECT_FALSE(off.clickNow().clicked);
+}
+
+TEST(ButtonState, ClickWithoutTheMouseShowsThePressAndChecks) {
+  ButtonState drawn(BS_OWNERDRAW);
+  const ButtonOutput click = drawn.clickNow();
+  EXPECT_EQ(click.draws, (Draws{{ODA_SELECT, ODS_SELECTED}, {ODA_SELECT, 0}}));
+  EXPECT_TRUE(click.clicked);
+  EXPECT_FALSE(click.capture);
+
+  ButtonState radio(BS_AUTORADIOBUTTON);
+  EXPECT_TRUE(radio.clickNow().uncheckGroup);
+  EXPECT_EQ(radio.check(), BST_CHECKED);
+
+  ButtonState held = Focused(BS_PUSHBUTTON);  // the mouse holds it: the press is the mouse's
+  held.mouseDown();
+  EXPECT_FALSE(held.clickNow().clicked);
 }
 
 }  // namespace

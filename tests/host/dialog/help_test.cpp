@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "host/dialog/help_file.h"
 #include "host/dialog/help_layout.h"
 
@@ -9,7 +13,7 @@ namespace {
 const char* const kFile =
     "\xEF\xBB\xBF# a comment\r\n"
     "= Sisällys\r\n"
-    "> Kuvaus\n"
+    "-> Kuvaus\n"
     "> Puuttuva sivu\n"
     "\n"
     "= Kuvaus\n"
@@ -42,6 +46,56 @@ TEST(HelpFile, PagesHeadingsParagraphsAndLinks) {
   ASSERT_EQ(doc.problems.size(), 2u);
   EXPECT_NE(doc.problems[0].find("line 12"), std::string::npos);  // the second "Kuvaus"
   EXPECT_NE(doc.problems[1].find("Puuttuva sivu"), std::string::npos);
+}
+
+TEST(HelpFile, ListItemsContinueUntilABlankLineOrAnotherItem) {
+  const HelpDocument doc = ParseHelpFile(
+      "= P\n"
+      "Johdanto:\n"
+      "- yksi\n"
+      "  jatkuu\n"
+      "- kaksi\n"
+      "-kolme ei ole kohta\n"
+      "\n"
+      "- neljä\n"
+      "\n"
+      "loppu\n");
+  std::vector<std::pair<HelpBlockKind, std::string>> blocks;
+  for (const HelpBlock& b : doc.pages.at(0).blocks) blocks.emplace_back(b.kind, b.text);
+  using K = HelpBlockKind;
+  EXPECT_EQ(blocks, (std::vector<std::pair<K, std::string>>{{K::Paragraph, "Johdanto:"},
+                                                            {K::ListItem, "yksi jatkuu"},
+                                                            {K::ListItem, "kaksi -kolme ei ole kohta"},
+                                                            {K::ListItem, "neljä"},
+                                                            {K::Paragraph, "loppu"}}));
+}
+
+// The program's own help file: every link leads to a page of it, and every
+// page but the contents is reached from somewhere.
+TEST(HelpFile, TheProgramsHelpFileLinksEveryPage) {
+  const char* source = std::getenv("VEKTRA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "CTest sets VEKTRA_SOURCE_DIR";
+  std::ifstream in(std::string(source) + "/app/resources/vektra.hlp", std::ios::binary);
+  ASSERT_TRUE(in) << "app/resources/vektra.hlp";
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const HelpDocument doc = ParseHelpFile(text);
+  EXPECT_TRUE(doc.problems.empty()) << doc.problems.front();
+  ASSERT_GT(doc.pages.size(), 1u);
+  std::vector<bool> reached(doc.pages.size(), false);
+  int links = 0, items = 0;
+  for (const HelpPage& page : doc.pages) {
+    for (const HelpBlock& block : page.blocks) {
+      items += block.kind == HelpBlockKind::ListItem;
+      if (block.kind != HelpBlockKind::Link) continue;
+      ++links;
+      ASSERT_LT(block.target, doc.pages.size()) << block.text;
+      EXPECT_EQ(doc.pages[block.target].title, block.text);
+      reached[block.target] = true;
+    }
+  }
+  EXPECT_GT(links, 0);
+  EXPECT_GT(items, 0);
+  for (std::size_t i = 1; i < doc.pages.size(); ++i) EXPECT_TRUE(reached[i]) << doc.pages[i].title;
 }
 
 TEST(HelpFile, TextBeforeTheFirstTitleAndEmptyFiles) {
@@ -86,6 +140,28 @@ TEST(HelpLayout, WrapsWordsBreaksLongOnesAndPlacesLinks) {
   EXPECT_EQ(HelpLinkAt(layout, l[1].x + 1, l[1].y + 1), kNoPage);           // plain text
 }
 
+TEST(HelpLayout, ListItemsAreIndentedAndBulletedOnTheirFirstLine) {
+  HelpPage page{"T",
+                {{HelpBlockKind::Paragraph, "p", kNoPage},
+                 {HelpBlockKind::ListItem, "aaaa bbbb", kNoPage},
+                 {HelpBlockKind::ListItem, "c", kNoPage}}};
+  // Room for 6 characters once the indent is taken off the list lines.
+  const HelpLayout layout = LayoutHelpPage(page, 2 * kHelpMargin + kHelpListIndent + 36, FixedFonts());
+  const auto& l = layout.lines;
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_FALSE(l[1].bullet);
+  EXPECT_EQ(l[1].x, kHelpMargin);
+  EXPECT_EQ(l[2].text, "aaaa");
+  EXPECT_TRUE(l[2].bullet);
+  EXPECT_EQ(l[2].x, kHelpMargin + kHelpListIndent);
+  EXPECT_EQ(l[3].text, "bbbb");
+  EXPECT_FALSE(l[3].bullet);
+  EXPECT_EQ(l[3].x, kHelpMargin + kHelpListIndent);
+  EXPECT_EQ(l[2].y, l[1].y + 10 + 5);  // half a line after the paragraph
+  EXPECT_EQ(l[4].y, l[3].y + 10 + 2);  // a quarter between items of one list
+  EXPECT_TRUE(l[4].bullet);
+}
+
 TEST(HelpLayout, ScrollingAndGoingBack) {
   EXPECT_EQ(ClampHelpScroll(-5, 300, 100), 0);
   EXPECT_EQ(ClampHelpScroll(250, 300, 100), 200);
@@ -117,10 +193,11 @@ TEST(HelpLayout, ScrollingAndGoingBack) {
 namespace host::dialog {
 namespace {
 
-TEST(HelpLocate, NextToTheProgramOrAnAbsoluteName) {
-  EXPECT_EQ(HelpFileCandidates("vektra.hlp", "/opt/v"), (std::vector<std::string>{"/opt/v/vektra.hlp"}));
+TEST(HelpLocate, NextToTheProgramThenTheCurrentDirectoryOrAnAbsoluteName) {
+  EXPECT_EQ(HelpFileCandidates("vektra.hlp", "/opt/v"),
+            (std::vector<std::string>{"/opt/v/vektra.hlp", "vektra.hlp"}));
   EXPECT_EQ(HelpFileCandidates("/x/y.hlp", "/opt/v"), (std::vector<std::string>{"/x/y.hlp"}));
-  EXPECT_TRUE(HelpFileCandidates("vektra.hlp", "").empty());
+  EXPECT_EQ(HelpFileCandidates("vektra.hlp", ""), (std::vector<std::string>{"vektra.hlp"}));
   EXPECT_TRUE(HelpFileCandidates("", "/opt/v").empty());
   // The test program itself lives in the folder ProgramDirectory names.
   const std::string dir = ProgramDirectory();

@@ -112,6 +112,30 @@ TEST_F(InputTest, AClickActivatesItsWindowAndBringsItToTheTop) {
   EXPECT_EQ(Count(WM_LBUTTONDOWN, a), 1) << "the activating click still arrives";
 }
 
+// A popup menu is clicked without taking the activation, and can eat the
+// click.
+TEST_F(InputTest, MouseActivateCanKeepTheActiveWindowAndEatTheClick) {
+  HWND main = Make(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  HWND popup = Make(WS_POPUP | WS_VISIBLE, {150, 0, 200, 50});
+  SetActiveWindow(main);
+  for (LRESULT answer : {MA_NOACTIVATE, MA_NOACTIVATEANDEAT, MA_ACTIVATEANDEAT}) {
+    SetActiveWindow(main);
+    handler = [&](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+      if (m == WM_MOUSEACTIVATE && h == popup) return answer;
+      return DefWindowProc(h, m, wp, lp);
+    };
+    log.clear();
+    screen::Click(160, 10);
+    screen::PumpUntilIdle();
+    bool activates = answer == MA_ACTIVATEANDEAT;
+    bool eaten = answer != MA_NOACTIVATE;
+    EXPECT_EQ(GetActiveWindow(), activates ? popup : main) << answer;
+    EXPECT_EQ(Count(WM_LBUTTONDOWN, popup), eaten ? 0 : 1) << answer;
+    ASSERT_EQ(Count(WM_MOUSEACTIVATE, popup), 1);
+    EXPECT_EQ(Got(WM_MOUSEACTIVATE, popup)[0].wParam, popup);
+  }
+}
+
 TEST_F(InputTest, FocusMovesWithKillAndSetFocusAndActivatesItsWindow) {
   HWND a = Make(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50});
   HWND b = Make(WS_POPUP | WS_VISIBLE, {100, 0, 150, 50});

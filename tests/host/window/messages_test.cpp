@@ -144,6 +144,37 @@ TEST_F(MessagesTest, PeekMessageInsideAHandlerDispatchesWaitingInput) {
   EXPECT_EQ(Got(WM_LBUTTONDOWN, w)[0].lParam, MAKEPOINTLPARAM(20, 30));
 }
 
+// A modal loop inside a handler takes the input that follows, in order;
+// the outer loop goes on with what the inner one left.
+TEST_F(MessagesTest, InputKeepsItsOrderAcrossNestedLoops) {
+  HWND w = Make(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  screen::PumpUntilIdle();
+  int depth = 0;
+  std::vector<std::pair<UINT, int>> seen;
+  handler = [&](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (m == WM_LBUTTONDOWN || m == WM_LBUTTONUP || m == WM_KEYDOWN || m == WM_KEYUP) seen.emplace_back(m, depth);
+    if (m == WM_LBUTTONDOWN && seen.size() == 1) {
+      ++depth;
+      MSG msg;
+      while (GetMessage(&msg, 0, 0, 0)) {
+        DispatchMessage(&msg);
+        if (msg.message == WM_KEYUP) break;
+      }
+      --depth;
+    }
+    return DefWindowProc(h, m, wp, lp);
+  };
+  screen::Click(10, 10);
+  screen::PressKey('K');
+  screen::Click(20, 20);
+  MSG msg;
+  while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+  std::vector<std::pair<UINT, int>> expected = {{WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 1}, {WM_KEYDOWN, 1},
+                                                {WM_KEYUP, 1},       {WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 0}};
+  EXPECT_EQ(seen, expected);
+  (void)w;
+}
+
 TEST_F(MessagesTest, DispatchOfAStaleMessageDoesNothing) {
   HWND w = Make(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
   MSG m;

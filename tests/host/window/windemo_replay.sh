@@ -21,3 +21,19 @@ grep -q '"class":"WinDemoWhite"' windows.json
   456 250 c0c0c0  460 260 c0c0c0 \
   300 50 000080 \
   10 10 008080  700 500 008080
+
+# A wrong line stops the run with its number on stderr and status 2.
+printf 'click 150 200\njump 1 2\nclick 450 250\n' > bad.replay
+status=0
+"$windemo" --headless --replay bad.replay 2> bad.err > /dev/null || status=$?
+test "$status" -eq 2
+grep -q 'line 2' bad.err
+
+# The program ending first (its close box) leaves the rest with a warning.
+printf 'click 587 53\nclick 150 200\n' > early.replay
+"$windemo" --headless --replay early.replay 2> early.err > /dev/null
+grep -q 'ignored' early.err
+
+# The script can come from standard input.
+printf 'windows\n' | "$windemo" --headless --replay - > stdin.json
+test "$(grep -c '"handle"' stdin.json)" -eq 3

@@ -38,48 +38,82 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-# No window manager: the window appears without a frame, centred.
-SDL_RENDER_DRIVER=software "$windemo" --screen 640x480 &
-demo_pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$demo_pid" | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-origin_x=$X
-origin_y=$Y
-
-click() {
-  xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) mousedown 1 mouseup 1
+# Shows the X screen's pixels at program-screen points (each shown zoom
+# times as large) and checks them: X Y RRGGBB ...
+check_screen() {
+  local args=() i
+  local points=("$@")
+  for ((i = 0; i < ${#points[@]}; i += 3)); do
+    args+=($((points[i] * zoom)) $((points[i + 1] * zoom)) "${points[i + 2]}")
+  done
+  for _ in $(seq 1 50); do
+    xwd -root -silent > "$work/screen.xwd"
+    if "$imgcheck" "$work/screen.xwd" --at "$origin_x" "$origin_y" "${args[@]}" >/dev/null; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  "$imgcheck" "$work/screen.xwd" --at "$origin_x" "$origin_y" "${args[@]}" || true
+  return 1
 }
 
-marks=(150 200 0000ff  145 200 0000ff  150 205 0000ff  156 200 ffffff
-       450 250 ff0000  455 250 ff0000  450 245 ff0000  460 260 c0c0c0
-       300 50 000080   10 10 008080)
-click 150 200
-click 450 250
-shown=no
-for _ in $(seq 1 50); do
-  xwd -root -silent > "$work/screen.xwd"
-  if "$imgcheck" "$work/screen.xwd" --at "$origin_x" "$origin_y" "${marks[@]}" >/dev/null; then
-    shown=yes
-    break
-  fi
-  sleep 0.1
-done
-if [ "$shown" != yes ]; then
-  echo "the clicks did not show on the X screen:"
-  "$imgcheck" "$work/screen.xwd" --at "$origin_x" "$origin_y" "${marks[@]}" || true
-  exit 1
-fi
+click() {
+  xdotool mousemove --sync $((origin_x + $1 * zoom)) $((origin_y + $2 * zoom)) mousedown 1 mouseup 1
+}
 
-# The close box of the framed window at (40, 40)-(600, 400).
-click 587 53
-for _ in $(seq 1 100); do
-  kill -0 "$demo_pid" 2>/dev/null || break
-  sleep 0.1
-done
-status=0
-wait "$demo_pid" || status=$?
-demo_pid=""
-if [ "$status" -ne 0 ]; then
-  echo "the demo ended with status $status after its close box was clicked"
-  exit 1
-fi
+# Runs the demo at a zoom, clicks both children, optionally resizes the
+# window, and closes it with its close box.
+run_demo() {
+  zoom=$1
+  local resize=$2
+  # No window manager: the window appears without a frame, centred. SDL
+  # draws in software: the virtual display's OpenGL is slow to start and
+  # keeps memory that the leak checker cannot put a name to.
+  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$windemo" --screen 640x480 --zoom "$zoom" &
+  demo_pid=$!
+  local wid
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$demo_pid" | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  origin_x=$X
+  origin_y=$Y
+  if [ "$WIDTH" -ne $((640 * zoom)) ]; then
+    echo "zoom $zoom: the window is $WIDTH pixels wide"
+    return 1
+  fi
+
+  click 150 200
+  click 450 250
+  local marks=(150 200 0000ff  145 200 0000ff  150 205 0000ff  156 200 ffffff
+               450 250 ff0000  455 250 ff0000  450 245 ff0000  460 260 c0c0c0
+               300 50 000080   10 10 008080)
+  if ! check_screen "${marks[@]}"; then
+    echo "zoom $zoom: the clicks did not show on the X screen"
+    return 1
+  fi
+
+  if [ "$resize" = resize ]; then
+    # The screen follows the window's new size and is painted again.
+    xdotool windowsize --sync "$wid" 800 600
+    if ! check_screen 790 590 008080  700 450 008080 "${marks[@]}"; then
+      echo "the resized window does not show the larger screen"
+      return 1
+    fi
+  fi
+
+  # The close box of the framed window at (40, 40)-(600, 400).
+  click 587 53
+  for _ in $(seq 1 100); do
+    kill -0 "$demo_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  local status=0
+  wait "$demo_pid" || status=$?
+  demo_pid=""
+  if [ "$status" -ne 0 ]; then
+    echo "zoom $zoom: the demo ended with status $status after its close box was clicked"
+    return 1
+  fi
+}
+
+run_demo 1 resize
+run_demo 2 keep

@@ -41,6 +41,7 @@ bool ReadPng(const std::string& path, Picture* out) {
 }
 
 std::uint32_t Big32(const std::vector<unsigned char>& d, size_t at) {
+  // Header words are big-endian whatever order the pixels have.
   return (std::uint32_t{d[at]} << 24) | (d[at + 1] << 16) | (d[at + 2] << 8) | d[at + 3];
 }
 
@@ -54,7 +55,9 @@ int Shift(std::uint32_t mask) {
 }
 
 // XWD: a header of 25 big-endian words, the window's name, a colour map of
-// 12-byte entries, then rows of pixels (32 bits each for a 24-bit screen).
+// 12-byte entries, then rows of bytes_per_line bytes, each pixel taking
+// bits_per_pixel / 8 bytes (4, or 3 once a program changed the screen's
+// visual).
 bool ReadXwd(const std::string& path, Picture* out) {
   std::ifstream in(path, std::ios::binary);
   std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -63,15 +66,20 @@ bool ReadXwd(const std::string& path, Picture* out) {
   std::uint32_t bitsPerPixel = Big32(d, 44), bytesPerLine = Big32(d, 48);
   std::uint32_t red = Big32(d, 56), green = Big32(d, 60), blue = Big32(d, 64), colours = Big32(d, 76);
   size_t data = headerSize + static_cast<size_t>(colours) * 12;
-  if (bitsPerPixel != 32 || d.size() < data + static_cast<size_t>(bytesPerLine) * height) return false;
+  std::uint32_t bytes = bitsPerPixel / 8;
+  if ((bytes != 3 && bytes != 4) || bytesPerLine < width * bytes) return false;
+  if (d.size() < data + static_cast<size_t>(bytesPerLine) * height) return false;
   out->width = static_cast<int>(width);
   out->height = static_cast<int>(height);
   out->pixels.resize(static_cast<size_t>(width) * height);
   for (std::uint32_t y = 0; y < height; ++y) {
     for (std::uint32_t x = 0; x < width; ++x) {
-      size_t at = data + static_cast<size_t>(y) * bytesPerLine + x * 4;
-      std::uint32_t p = byteOrder == 1 ? Big32(d, at)
-                                       : (d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (std::uint32_t{d[at + 3]} << 24));
+      size_t at = data + static_cast<size_t>(y) * bytesPerLine + x * bytes;
+      std::uint32_t p = 0;
+      for (std::uint32_t k = 0; k < bytes; ++k) {
+        std::uint32_t byte = d[at + (byteOrder == 1 ? k : bytes - 1 - k)];
+        p = (p << 8) | byte;
+      }
       std::uint32_t r = (p & red) >> Shift(red), g = (p & green) >> Shift(green), b = (p & blue) >> Shift(blue);
       out->pixels[static_cast<size_t>(y) * width + x] = (r << 16) | (g << 8) | b;
     }
