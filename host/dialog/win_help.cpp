@@ -1,0 +1,45 @@
+// WinHelp: HELP_INDEX (HELP_CONTENTS) shows the named help file at its
+// contents page, HELP_CONTEXT at the page of that number, HELP_QUIT closes
+// the viewer. A bare file name is looked for next to the program, then in
+// the current directory; a file that cannot be read is shown as a page
+// saying so, and WinHelp answers FALSE.
+#include <string>
+
+#include "host/dialog/help_locate.h"
+#include "host/dialog/help_viewer.h"
+#include "host/user.h"
+
+namespace host {
+namespace {
+
+dialog::HelpDocument MissingFile(const std::string& name) {
+  dialog::HelpDocument doc;
+  dialog::HelpPage page;
+  page.title = "Ohjetta ei löytynyt";
+  page.blocks.push_back({dialog::HelpBlockKind::Paragraph,
+                         "Ohjetiedostoa \"" + name + "\" ei löytynyt ohjelman kansiosta eikä nykyisestä kansiosta.",
+                         dialog::kNoPage});
+  doc.pages.push_back(std::move(page));
+  return doc;
+}
+
+}  // namespace
+
+BOOL WinHelp(HWND hwnd, const char* helpFile, UINT command, DWORD data) {
+  (void)hwnd;  // the viewer belongs to no window of the program
+  if (command == HELP_QUIT) {
+    dialog::CloseHelpViewer();
+    return TRUE;
+  }
+  if ((command != HELP_INDEX && command != HELP_CONTEXT) || helpFile == nullptr || helpFile[0] == '\0') return FALSE;
+  const std::string name = helpFile;
+  const std::size_t page = command == HELP_CONTEXT ? static_cast<std::size_t>(data) : 0;
+  if (dialog::ShownHelpFile() == name) return dialog::ShowHelp(name, {}, page) ? TRUE : FALSE;
+  const auto text = dialog::ReadFirstFile(dialog::HelpFileCandidates(name, dialog::ProgramDirectory()));
+  const bool found = text.has_value();
+  dialog::HelpDocument doc = found ? dialog::ParseHelpFile(*text) : MissingFile(name);
+  if (doc.pages.empty()) doc = MissingFile(name);
+  return dialog::ShowHelp(name, std::move(doc), page) && found ? TRUE : FALSE;
+}
+
+}  // namespace host
