@@ -4,6 +4,7 @@
 
 #include "host/dialog/button_control.h"
 #include "host/gdi.h"
+#include "host/user.h"
 
 namespace host::dialog {
 namespace {
@@ -196,10 +197,10 @@ bool ShowHelp(const std::string& name, HelpDocument document, std::size_t page) 
   Viewer& v = viewer();
   const bool reuse = v.hwnd != 0 && v.file == name;
   if (!Open(name)) return false;
+  v.doc = std::move(document);
   if (!reuse) {
     SetWindowText(v.hwnd, Caption(name).c_str());
     v.file = name;
-    v.doc = std::move(document);
     v.nav = HelpNavigation();
   }
   if (page == 0) {

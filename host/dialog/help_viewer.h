@@ -20,7 +20,8 @@ void RegisterHelpViewerClass();
 bool IsHelpViewerWindow(HWND hwnd);
 
 // Shows document (read from the file called name) at page, opening the
-// viewer or bringing it forward; false when the window cannot be made.
+// viewer or bringing it forward; a viewer already on that file keeps its
+// way back. False when the window cannot be made.
 bool ShowHelp(const std::string& name, HelpDocument document, std::size_t page);
 // The file the open viewer shows, "" when it is closed.
 std::string ShownHelpFile();

@@ -7,6 +7,7 @@
 #include "host/dialog/menu_session.h"
 #include "host/dialog/menu_view.h"
 #include "host/replay.h"
+#include "host/user.h"
 
 namespace host::dialog {
 namespace {

@@ -4,9 +4,10 @@
 #include <memory>
 #include <optional>
 
+#include "host/detail/menu_data.h"
 #include "host/dialog/dialog_manager.h"
 #include "host/dialog/menu_view.h"
-#include "host/dialog/window_table.h"
+#include "host/user.h"
 
 namespace host::dialog {
 namespace {

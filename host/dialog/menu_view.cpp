@@ -7,6 +7,7 @@
 #include "host/dialog/mnemonic.h"
 #include "host/dialog/paint_tools.h"
 #include "host/gdi.h"
+#include "host/user.h"
 
 namespace host::dialog {
 namespace {

@@ -5,6 +5,7 @@
 // saying so, and WinHelp answers FALSE.
 #include <string>
 
+#include "host/dialog/help_file.h"
 #include "host/dialog/help_locate.h"
 #include "host/dialog/help_viewer.h"
 #include "host/user.h"
@@ -34,12 +35,11 @@ BOOL WinHelp(HWND hwnd, const char* helpFile, UINT command, DWORD data) {
   if ((command != HELP_INDEX && command != HELP_CONTEXT) || helpFile == nullptr || helpFile[0] == '\0') return FALSE;
   const std::string name = helpFile;
   const std::size_t page = command == HELP_CONTEXT ? static_cast<std::size_t>(data) : 0;
-  if (dialog::ShownHelpFile() == name) return dialog::ShowHelp(name, {}, page) ? TRUE : FALSE;
   const auto text = dialog::ReadFirstFile(dialog::HelpFileCandidates(name, dialog::ProgramDirectory()));
-  const bool found = text.has_value();
-  dialog::HelpDocument doc = found ? dialog::ParseHelpFile(*text) : MissingFile(name);
-  if (doc.pages.empty()) doc = MissingFile(name);
-  return dialog::ShowHelp(name, std::move(doc), page) && found ? TRUE : FALSE;
+  dialog::HelpDocument doc = text ? dialog::ParseHelpFile(*text) : dialog::HelpDocument{};
+  const bool readable = !doc.pages.empty();
+  if (!readable) doc = MissingFile(name);
+  return dialog::ShowHelp(name, std::move(doc), page) && readable ? TRUE : FALSE;
 }
 
 }  // namespace host

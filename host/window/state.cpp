@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "host/detail/handles.h"
+#include "host/dialog/system_start.h"
 #include "host/gdi.h"
 
 namespace host::window {
@@ -71,6 +72,9 @@ void Start(std::unique_ptr<Presenter> presenter, int width, int height) {
   s.running = true;
   s.mouse = {width / 2, height / 2};
   InstallSoundService();
+  // The system's own classes (controls, dialogs) and the menu bar: called
+  // directly, as a static library's initialisers may never run.
+  dialog::StartDialogSystem();
   RunStartHooks();
   InvalidateAll(s.desktop, true);
   AddDirty(RECT{0, 0, width, height});

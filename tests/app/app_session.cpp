@@ -163,10 +163,12 @@ Matrix imageMapping() {
 }
 
 host::POINT screenOf(host::HWND window, const Vector& world) {
-  const cMuunnettuIkkuna* view = findView(windowSet(), window);
-  EXPECT_NE(view, nullptr);
-  if (view == nullptr) return {};
-  const Pixel p = projectPoint(*view, world);
+  const cMuunnettuIkkuna* found = findView(windowSet(), window);
+  EXPECT_NE(found, nullptr);
+  if (found == nullptr) return {};
+  cMuunnettuIkkuna view = *found;
+  view.mappingMatrix.setIdentity();
+  const Pixel p = projectPoint(view, world);
   host::POINT screen{p.x, p.y};
   host::ClientToScreen(window, &screen);
   return screen;

@@ -70,7 +70,8 @@ void setCellText(int row, int column, const char* text);
 // All sixteen cells, row by row.
 std::vector<std::string> cellTexts();
 Matrix imageMapping();
-// Where a world point of a picture window lies on the screen.
+// Where a world point lies on the screen in a picture window, as its axes
+// are drawn: through the window's view, without its mapping.
 host::POINT screenOf(host::HWND window, const Vector& world);
 std::uint32_t pixelAt(host::HWND window, const Vector& world);
 bool menuChecked(int item);
@@ -89,3 +90,5 @@ std::uint32_t controlPixel(host::HWND dialog, int id, int dx, int dy);
 
 inline constexpr std::uint32_t GREEN = 0x00FF00;
 inline constexpr std::uint32_t BLACK = 0x000000;
+// What the rubber band looks like on black: it inverts the pixels.
+inline constexpr std::uint32_t INVERTED_BLACK = 0xFFFFFF;

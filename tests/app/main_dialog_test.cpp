@@ -33,15 +33,16 @@ TEST_F(AppSession, StartShowsEveryWindowInItsPlace) {
               EXPECT_EQ(text(source()), " Alkukuva");
               EXPECT_EQ(text(image()), "xKuva");
 
-              // 400 x 300 dialog units at 10, 30.
+              // 400 x 300 dialog units of client area at 10, 30.
               const host::RECT main = windowRect(mainDialog());
-              EXPECT_EQ(main.right - main.left, 600);
-              EXPECT_EQ(main.bottom - main.top, 488);
-              EXPECT_EQ(main.left, 15);
-              // The toolbar spans the top of the client area, the picture
-              // windows share the rest, the coefficient dialog floats right.
               host::RECT client;
               host::GetClientRect(mainDialog(), &client);
+              EXPECT_EQ(client.right, 600);
+              EXPECT_EQ(client.bottom, 488);
+              EXPECT_EQ(main.left, 15);
+              EXPECT_EQ(main.top, 49);
+              // The toolbar spans the top of the client area, the picture
+              // windows share the rest, the coefficient dialog floats right.
               host::POINT origin{0, 0};
               host::ClientToScreen(mainDialog(), &origin);
               const host::RECT bar = windowRect(toolbar());
@@ -54,6 +55,8 @@ TEST_F(AppSession, StartShowsEveryWindowInItsPlace) {
               EXPECT_EQ(left.top, origin.y + 78);
               EXPECT_EQ(left.right - left.left, client.right / 2);
               EXPECT_EQ(right.left, origin.x + client.right / 2);
+              EXPECT_EQ(left.bottom, origin.y + client.bottom);
+              EXPECT_EQ(windowRect(coefficients()).left, client.right + 30);
               EXPECT_GE(windowRect(coefficients()).left, main.right);
 
               const ApplicationState& state = appState();

@@ -14,7 +14,7 @@ using namespace session;
 namespace {
 
 // World points well away from the axes and their ticks.
-const Vector CLICK(2, 1.5, 0, 1);
+const Vector CLICK(1.2, 1.5, 0, 1);
 
 // The midpoints of the cube's bottom and left edges, where its lines are
 // whatever the rounding of its corners.

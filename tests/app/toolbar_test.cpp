@@ -134,9 +134,9 @@ TEST_F(AppSession, PointModeDropsTheHalfPlacedFigure) {
                 },
                 [&](Input& in) {
                   ASSERT_NE(appState().previewFigure, nullptr);
-                  // The green unit square hangs at the clicked point.
+                  // The unit square hangs at the clicked point.
                   const Vector corner = appState().previewFigure->matrix.column(3);
-                  EXPECT_EQ(pixelAt(source(), Vector(corner.x() + 0.5, corner.y(), 0, 1)), GREEN);
+                  EXPECT_EQ(pixelAt(source(), Vector(corner.x() + 0.5, corner.y(), 0, 1)), INVERTED_BLACK);
                   in.clickControl(toolbar(), CMD_ONE_POINT);
                 },
                 [&](Input& in) {
