@@ -101,11 +101,37 @@ LRESULT ButtonMessage(HWND hwnd, Button& b, UINT message, WPARAM wParam, LPARAM 
   return 0;
 }
 
+bool IsMouseMessage(UINT message) { return message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK; }
+
+// A group box lies above the controls of its group and stands for none of
+// them: the mouse goes on to the control beneath it, as if it were not there.
+LRESULT PassMouseThrough(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ClientToScreen(box, &p);
+  const std::vector<HWND> siblings = DialogControls(GetParent(box));
+  bool below = false;
+  for (HWND s : siblings) {
+    if (s == box) {
+      below = true;
+      continue;
+    }
+    RECT r;
+    if (!below || !IsWindowVisible(s) || !IsWindowEnabled(s) || !GetWindowRect(s, &r)) continue;
+    if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) continue;
+    ScreenToClient(s, &p);
+    return SendMessage(s, message, wParam, MAKEPOINTLPARAM(p.x, p.y));
+  }
+  return 0;
+}
+
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) return Create(hwnd, lParam);
   Button* b = buttons().find(hwnd);
   if (b == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
   if (IsSystemKey(message)) return PassSystemKey(hwnd, message, wParam, lParam);
+  if (b->state.kind() == ButtonKind::GroupBox && IsMouseMessage(message)) {
+    return PassMouseThrough(hwnd, message, wParam, lParam);
+  }
   switch (message) {
     case WM_NCDESTROY: buttons().erase(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND: return 1;  // the paint covers the whole button

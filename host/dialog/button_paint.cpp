@@ -85,12 +85,13 @@ void PaintRadio(HWND hwnd, HDC dc, const RECT& r, const std::string& text, UINT 
   PaintLabel(dc, r, text, state);
 }
 
+// Only the frame and the title: the controls inside the group lie under
+// the box and show through it.
 void PaintGroupBox(HWND hwnd, HDC dc, const RECT& r, const std::string& text, UINT state) {
-  ParentBackground(hwnd, dc, r);
   const SIZE size = TextSize(dc, text.c_str(), 0, DT_SINGLELINE);
   const RECT frame{0, size.cy / 2, r.right, r.bottom};
-  Frame(dc, frame, kShadow);
-  Frame(dc, Inset(frame, 1), kHighlight);
+  Frame(dc, {frame.left + 1, frame.top + 1, frame.right, frame.bottom}, kHighlight);
+  Frame(dc, {frame.left, frame.top, frame.right - 1, frame.bottom - 1}, kShadow);
   if (text.empty()) return;
   const RECT title{6, 0, std::min(static_cast<int>(r.right), 6 + static_cast<int>(size.cx) + 4), size.cy};
   ParentBackground(hwnd, dc, title);

@@ -11,6 +11,8 @@
 namespace host::dialog {
 namespace {
 
+constexpr int kRoom = 200;  // more than any frame, caption and menu bar take
+
 bool IsChildStyle(DWORD style) { return (style & WS_CHILD) != 0; }
 
 // A child dialog lies in its parent's client area, a popup one relative to
@@ -61,10 +63,12 @@ bool MakeControls(HWND dialog, const DialogPlan& plan, HINSTANCE instance) {
   return true;
 }
 
-// WM_INITDIALOG answered TRUE: the first tab stop is where the focus goes,
-// now if the dialog's window is the active one, else once it is activated.
+// WM_INITDIALOG answered TRUE: the first tab stop is where the focus goes
+// (an edit field with its text selected), now if the dialog's window is the
+// active one, else once it is activated.
 void FocusFirst(HWND dialog, HWND first) {
   if (DialogInfo* info = FindDialog(dialog)) info->savedFocus = first;
+  if (SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(first, EM_SETSEL, 0, -1);
   HWND top = TopLevelWindow(dialog);
   if (top != dialog && top == GetActiveWindow() && IsWindowVisible(dialog)) FocusControl(first);
 }
@@ -85,8 +89,11 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& tmpl, HW
   HMENU menu = (!child && tmpl.menuName != nullptr) ? LoadMenu(instance, tmpl.menuName) : 0;
   const POINT at = Origin(plan, parent);
   const DWORD exStyle = (plan.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0;
+  // Made larger than it will be, so that its frame can be measured around
+  // a client area of some size.
   HWND dialog = CreateWindowEx(exStyle, plan.className.c_str(), plan.caption.c_str(), plan.style & ~WS_VISIBLE,
-                               at.x, at.y, plan.client.cx, plan.client.cy, parent, menu, instance, nullptr);
+                               at.x, at.y, plan.client.cx + kRoom, plan.client.cy + kRoom, parent, menu, instance,
+                               nullptr);
   if (dialog == 0) {
     if (menu != 0) DestroyMenu(menu);
     return 0;

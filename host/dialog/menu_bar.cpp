@@ -6,6 +6,7 @@
 #include "host/detail/window_hooks.h"
 #include "host/dialog/menu_session.h"
 #include "host/dialog/menu_view.h"
+#include "host/gdi.h"
 #include "host/replay.h"
 #include "host/user.h"
 
@@ -18,8 +19,15 @@ std::size_t HighlightedBarItem(HWND window) {
   return s->tracker->barItem();
 }
 
-void PaintBar(HWND window, HMENU menu, HDC dc, const RECT& bar) {
+// The bar is drawn through a DC of its own: the frame's DC comes here
+// clipped to whatever the caption was drawn in. Both DCs use window
+// coordinates.
+void PaintBar(HWND window, HMENU menu, HDC, const RECT& bar) {
+  HDC dc = GetWindowDC(window);
+  if (dc == 0) return;
+  IntersectClipRect(dc, bar.left, bar.top, bar.right, bar.bottom);
   PaintMenuBarItems(dc, bar, ShapeOfMenu(menu), HighlightedBarItem(window));
+  ReleaseDC(window, dc);
 }
 
 void Json(std::ostream& out, const std::string& text) {

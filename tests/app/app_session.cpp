@@ -72,14 +72,23 @@ void Input::clickControl(host::HWND dialog, int id) {
   click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
-// The menu bar's command comes as a posted WM_COMMAND; posting it is what
-// the menu does once an item is chosen. A (harmless) mouse move lets the
-// program wake up to take it.
+// Through the menu bar with the keyboard: Alt with the first popup's
+// letter opens it, Right goes on to the popup that holds the item, Down to
+// the item, and Enter chooses it.
 void Input::menu(int command) {
-  host::PostMessage(session::mainDialog(), host::WM_COMMAND, static_cast<host::WPARAM>(command), 0);
-  host::POINT p{0, 0};
-  host::GetCursorPos(&p);
-  move(p.x, p.y);
+  const host::HMENU bar = host::GetMenu(session::mainDialog());
+  for (int popup = 0; popup < host::GetMenuItemCount(bar); ++popup) {
+    const host::HMENU items = host::GetSubMenu(bar, popup);
+    for (int item = 0; item < host::GetMenuItemCount(items); ++item) {
+      if (host::GetMenuItemID(items, item) != static_cast<host::UINT>(command)) continue;
+      key("Alt+T");
+      for (int i = 0; i < popup; ++i) key("Right");
+      for (int i = 0; i < item; ++i) key("Down");
+      key("Enter");
+      return;
+    }
+  }
+  ADD_FAILURE() << "no menu item " << command;
 }
 
 void AppSession::SetUp() {

@@ -32,9 +32,7 @@ class Input {
   void type(const std::string& text);
   // The centre of a control of a dialog.
   void clickControl(host::HWND dialog, int id);
-  // A menu command as the menu bar sends it, through the main dialog's
-  // queue. Posted messages are taken before input, so a menu command goes
-  // before any other input of the same step.
+  // Chooses a command from the main dialog's menu bar with the keyboard.
   void menu(int command);
 
  private:
