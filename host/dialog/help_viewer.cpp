@@ -213,7 +213,10 @@ bool ShowHelp(const std::string& name, HelpDocument document, std::size_t page) 
   return true;
 }
 
+HWND HelpViewerWindow() { return viewer().hwnd; }
 std::string ShownHelpFile() { return viewer().hwnd != 0 ? viewer().file : std::string(); }
+std::size_t ShownHelpPage() { return viewer().nav.page(); }
+int ShownHelpScroll() { return viewer().nav.scroll(); }
 
 void CloseHelpViewer() {
   if (viewer().hwnd != 0) DestroyWindow(viewer().hwnd);
