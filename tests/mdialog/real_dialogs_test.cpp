@@ -34,7 +34,10 @@ BOOL noteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 // its button ends it.
 std::int32_t startQuestion(MDialogContext* c) {
   lastModal = c->hwnd;
-  if (c->lParam == 1) return MDialogClose(c->hwnd, 42);
+  if (c->lParam == 1) {
+    MDialogClose(c->hwnd, 42);
+    return TRUE;
+  }
   POINT at = mdtest::centreOf(GetDlgItem(c->hwnd, mdtest::DONE_ID));
   host::testing::Click(at.x, at.y);
   return TRUE;

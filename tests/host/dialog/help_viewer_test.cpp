@@ -37,7 +37,7 @@ class HelpViewer : public DialogScreenTest {
     HWND viewer = dialog::HelpViewerWindow();
     RECT client;
     GetClientRect(viewer, &client);
-    const dialog::HelpDocument doc = dialog::ParseHelpFile("= Sisällys\n\nTervetuloa.\n\n-> Pitkä sivu\n");
+    const dialog::HelpDocument doc = dialog::ParseHelpFile("= Sisällys\n\nTervetuloa.\n\n-> Pitkä sivu\n= Pitkä sivu\n");
     const dialog::HelpLayout layout =
         dialog::LayoutHelpPage(doc.pages[0], client.right - dialog::kHelpScrollBar, dialog::HelpViewerFonts());
     const dialog::HelpLine& link = layout.lines.back();
