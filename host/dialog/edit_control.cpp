@@ -57,7 +57,7 @@ void Edited(HWND hwnd, Edit& e, EditChange change) {
   if (change.changed) NotifyParent(hwnd, EN_CHANGE);
 }
 
-std::size_t PositionAt(HWND hwnd, const Edit& e, LPARAM lParam) {
+std::size_t PositionAt(const Edit& e, LPARAM lParam) {
   return EditHitTest(MeasureCaretPositions(e.model.text()), e.origin, GET_X_LPARAM(lParam) - kEditMargin);
 }
 
@@ -98,7 +98,7 @@ LRESULT MouseDown(HWND hwnd, WPARAM keys, LPARAM lParam) {
   if (GetFocus() != hwnd) SetFocus(hwnd);
   Edit* e = edits().find(hwnd);
   if (e == nullptr || GetFocus() != hwnd) return 0;
-  e->model.pressAt(PositionAt(hwnd, *e, lParam), (keys & MK_SHIFT) != 0);
+  e->model.pressAt(PositionAt(*e, lParam), (keys & MK_SHIFT) != 0);
   e->selecting = true;
   SetCapture(hwnd);
   Reposition(hwnd, *e);
@@ -107,7 +107,7 @@ LRESULT MouseDown(HWND hwnd, WPARAM keys, LPARAM lParam) {
 
 LRESULT MouseMove(HWND hwnd, Edit& e, LPARAM lParam) {
   if (!e.selecting) return 0;
-  e.model.dragTo(PositionAt(hwnd, e, lParam));
+  e.model.dragTo(PositionAt(e, lParam));
   Reposition(hwnd, e);
   return 0;
 }

@@ -12,8 +12,6 @@
 namespace host::dialog {
 namespace {
 
-constexpr const char* kPopupClassName = "#32768";
-
 struct Session {
   HWND window = 0;
   HMENU menu = 0;
@@ -80,7 +78,7 @@ void OpenPopup(Session& s, std::size_t index) {
   s.popupGeometry = MenuPopupGeometry(s.shape.popups[index]);
   s.popupOrigin = PopupPlace(bar[index], s.popupGeometry.size);
   s.popupFor = index;
-  s.popup = CreateWindowEx(0, kPopupClassName, "", WS_POPUP, s.popupOrigin.x, s.popupOrigin.y,
+  s.popup = CreateWindowEx(0, kMenuPopupClassName, "", WS_POPUP, s.popupOrigin.x, s.popupOrigin.y,
                            s.popupGeometry.size.cx, s.popupGeometry.size.cy, s.window, 0, 0, nullptr);
   if (s.popup != 0) ShowWindow(s.popup, SW_SHOWNOACTIVATE);
 }
@@ -235,23 +233,6 @@ void AltPressed(HWND window, HMENU menu) {
   }
 }
 
-LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      const Session* s = current();
-      if (dc != 0 && s != nullptr && s->popup == hwnd) {
-        PaintMenuPopup(dc, s->shape.popups[s->popupFor], s->popupGeometry, s->tracker->popupItem());
-      }
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-  }
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 }  // namespace
 
 const MenuSessionView* CurrentMenuSession() {
@@ -286,13 +267,6 @@ bool MenuKeyReached(HWND window, HMENU menu, UINT message, WPARAM wParam, LPARAM
   return true;
 }
 
-void RegisterMenuPopupClass() {
-  current() = nullptr;
-  WNDCLASS wc;
-  wc.lpfnWndProc = PopupProc;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = kPopupClassName;
-  RegisterClass(&wc);
-}
+void ForgetMenuSession() { current() = nullptr; }
 
 }  // namespace host::dialog

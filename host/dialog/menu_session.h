@@ -29,6 +29,10 @@ const MenuSessionView* CurrentMenuSession();
 void MenuPressedAt(HWND window, HMENU menu, POINT screen);  // a press on the bar
 bool MenuKeyReached(HWND window, HMENU menu, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The class of the popups' windows, which draw the session's open popup.
+inline constexpr const char* kMenuPopupClassName = "#32768";
 void RegisterMenuPopupClass();
+// At the window system's start no menu is being chosen from.
+void ForgetMenuSession();
 
 }  // namespace host::dialog

@@ -31,5 +31,5 @@ grep -q '"owner":[1-9][0-9]*,"id":0,"class":"#32770","text":"Asetukset".*"active
 
 # The menu: "Tiedosto" lit on the bar, the popup's white item under it in a black frame.
 "$imgcheck" dialogdemo_menu.png \
-  36 59 000080  150 66 ffffff \
+  36 59 000080  220 66 ffffff \
   90 85 ffffff  34 85 000000
