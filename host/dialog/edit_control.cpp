@@ -48,7 +48,9 @@ EditFitCheck FitsField(HWND hwnd, const Edit& e) {
   return [width](const std::string& candidate) { return MeasureCaretPositions(candidate).back() + 1 <= width; };
 }
 
-EditClipboard DesktopClipboard() { return {[] { return GetClipboardText(); }, [](const std::string& t) { SetClipboardText(t); }}; }
+EditClipboard DesktopClipboard() {
+  return {[] { return GetClipboardText(); }, [](const std::string& t) { SetClipboardText(t); }};
+}
 
 // After an edit of the user's: show it, then tell the parent (which may do anything).
 void Edited(HWND hwnd, Edit& e, EditChange change) {
@@ -198,7 +200,9 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE: return MouseMove(hwnd, *e, lParam);
     case WM_LBUTTONUP: return MouseUp(hwnd, *e);
     case WM_KEYDOWN: return KeyDown(hwnd, *e, wParam);
-    case WM_CHAR: Edited(hwnd, *e, EditCharInput(e->model, static_cast<char32_t>(wParam), FitsField(hwnd, *e))); return 0;
+    case WM_CHAR:
+      Edited(hwnd, *e, EditCharInput(e->model, static_cast<char32_t>(wParam), FitsField(hwnd, *e)));
+      return 0;
     case WM_GETDLGCODE: return EditDialogCode();
     case WM_ENABLE:
     case WM_SIZE: Reposition(hwnd, *e); return 0;

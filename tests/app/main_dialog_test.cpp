@@ -186,24 +186,21 @@ TEST_F(AppSession, CloseWithAFigureHalfPlaced) {
   for (host::HCURSOR cursor : appState().figureCursors) EXPECT_EQ(cursor, 0);
 }
 
-// The system menu's Close and the menu's "Lopeta" end the program the same
-// way as the key.
-TEST_F(AppSession, CloseFromTheMenuAndTheSystemMenu) {
-  for (host::UINT message : {host::WM_COMMAND, host::WM_CLOSE}) {
-    SCOPED_TRACE(message);
+// The menu's "Lopeta" and the close box of the caption end the program the
+// same way as the key.
+TEST_F(AppSession, CloseFromTheMenuAndTheCloseBox) {
+  const std::vector<std::pair<const char*, Step>> ways = {
+      {"menu", [](Input& in) { in.menu(CMD_QUIT); }},
+      {"close box",
+       [](Input& in) {
+         const host::RECT frame = windowRect(mainDialog());
+         in.click(frame.right - 14, frame.top + 13);
+       }},
+  };
+  for (const auto& [name, close] : ways) {
+    SCOPED_TRACE(name);
     bool ranAfterClose = false;
-    EXPECT_EQ(run({
-                  [message](Input& in) {
-                    if (message == host::WM_COMMAND) {
-                      in.menu(CMD_QUIT);
-                      return;
-                    }
-                    host::PostMessage(mainDialog(), host::WM_CLOSE, 0, 0);
-                    in.move(1, 1);
-                  },
-                  [&](Input&) { ranAfterClose = true; },
-              }),
-              0);
+    EXPECT_EQ(run({close, [&](Input&) { ranAfterClose = true; }}), 0);
     EXPECT_FALSE(ranAfterClose);
   }
 }

@@ -1,6 +1,7 @@
-// The road of one mapping, end to end: a cube placed with a click, a
-// mapping in the cells, and the image window showing the cube mapped,
-// whichever way the user asks for it.
+// The two roads of the program, end to end: a figure placed with the mouse
+// (its rubber band following the mouse until the last click), and a
+// mapping in the cells that the image window shows, whichever way the user
+// asks for it.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,44 @@ const Vector CLICK(1.2, 1.5, 0, 1);
 // whatever the rounding of its corners.
 Vector bottomMid(const Vector& origin) { return Vector(origin.x() + 0.5, origin.y(), origin.z(), 1); }
 Vector leftMid(const Vector& origin) { return Vector(origin.x(), origin.y() + 0.5, origin.z(), 1); }
+
+// Two points: after the first click the unit square hangs at the point and
+// stretches to the mouse; the second click makes the cube in the rectangle.
+TEST_F(AppSession, PlacementRoadFollowsTheMouseUntilTheLastClick) {
+  const Vector first(-4, -3, 0, 1);
+  const Vector mouse(-1, -1.5, 0, 1);
+  Vector corner;
+  EXPECT_EQ(run({
+                [&](Input& in) {
+                  in.clickControl(toolbar(), CMD_TWO_POINTS);
+                  in.click(screenOf(source(), first));
+                },
+                [&](Input& in) {
+                  ASSERT_NE(appState().previewFigure, nullptr);
+                  EXPECT_EQ(appState().previewActive, 1);
+                  corner = appState().firstPlacementPoint;
+                  in.move(screenOf(source(), mouse).x, screenOf(source(), mouse).y);
+                },
+                [&](Input& in) {
+                  // The band's top edge now runs at the mouse's height.
+                  const double middle = (corner.x() + mouse.x()) / 2;
+                  EXPECT_EQ(pixelAt(source(), Vector(middle, mouse.y(), 0, 1)), INVERTED_BLACK);
+                  EXPECT_EQ(figureCount(), 0);
+                  in.click(screenOf(source(), mouse));
+                },
+                [&](Input& in) {
+                  ASSERT_EQ(figureCount(), 1);
+                  EXPECT_EQ(appState().previewFigure, nullptr);
+                  EXPECT_EQ(appState().pointsTaken, 0);
+                  EXPECT_EQ(appState().firstPlacementPoint, UNSET_POINT);
+                  const double middle = (corner.x() + mouse.x()) / 2;
+                  EXPECT_EQ(pixelAt(source(), Vector(middle, mouse.y(), 0, 1)), GREEN);
+                  EXPECT_EQ(pixelAt(source(), Vector(middle, corner.y(), 0, 1)), GREEN);
+                  in.key("l");
+                },
+            }),
+            0);
+}
 
 struct Road {
   const char* name;

@@ -37,7 +37,8 @@ class HelpViewer : public DialogScreenTest {
     HWND viewer = dialog::HelpViewerWindow();
     RECT client;
     GetClientRect(viewer, &client);
-    const dialog::HelpDocument doc = dialog::ParseHelpFile("= Sisällys\n\nTervetuloa.\n\n-> Pitkä sivu\n= Pitkä sivu\n");
+    const dialog::HelpDocument doc =
+        dialog::ParseHelpFile("= Sisällys\n\nTervetuloa.\n\n-> Pitkä sivu\n= Pitkä sivu\n");
     const dialog::HelpLayout layout =
         dialog::LayoutHelpPage(doc.pages[0], client.right - dialog::kHelpScrollBar, dialog::HelpViewerFonts());
     const dialog::HelpLine& link = layout.lines.back();
@@ -57,7 +58,8 @@ TEST_F(HelpViewer, OpensAtTheContentsFollowsLinksScrollsAndGoesBack) {
   EXPECT_EQ(GetActiveWindow(), viewer);
   EXPECT_EQ(TextOf(viewer), "Ohje \xE2\x80\x93 ohje.hlp");
   EXPECT_EQ(dialog::ShownHelpPage(), 0u);
-  EXPECT_TRUE(AnyPixel(viewer, {0, dialog::kHelpButtonStrip, 200, dialog::kHelpButtonStrip + 30}, 0x000080));  // the title
+  const RECT title{0, dialog::kHelpButtonStrip, 200, dialog::kHelpButtonStrip + 30};
+  EXPECT_TRUE(AnyPixel(viewer, title, kNavy));
 
   const POINT link = LinkPoint();
   screen::Click(link.x, link.y);

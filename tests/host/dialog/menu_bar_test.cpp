@@ -19,7 +19,10 @@ using namespace host;
 constexpr UINT kNew = 101, kQuit = 102, kRed = 201, kBlue = 202, kAbout = 301;
 
 const MenuTemplate kMenu{{
-    {MF_POPUP, 0, "&Tiedosto", {{MF_STRING, kNew, "&Uusi", {}}, {MF_SEPARATOR, 0, "", {}}, {MF_STRING, kQuit, "&Lopeta", {}}}},
+    {MF_POPUP,
+     0,
+     "&Tiedosto",
+     {{MF_STRING, kNew, "&Uusi", {}}, {MF_SEPARATOR, 0, "", {}}, {MF_STRING, kQuit, "&Lopeta", {}}}},
     {MF_POPUP, 0, "&Värit", {{MF_CHECKED, kRed, "&Punainen", {}}, {MF_STRING, kBlue, "&Sininen", {}}}},
     {MF_POPUP | MF_HELP, 0, "&Apua", {{MF_STRING, kAbout, "&Tietoja", {}}}},
 }};
@@ -51,7 +54,9 @@ std::vector<Listed> ListMenus() {
   std::ostringstream out;
   dialog::WriteMenuList(out);
   static const std::regex line(
-      R"re(\{"window":(\d+),"popup":(-?\d+),"item":(\d+),"id":(-?\d+),"text":"([^"]*)","checked":(true|false),"enabled":(true|false),"rect":(null|\[(-?\d+),(-?\d+),(-?\d+),(-?\d+)\])\})re");
+      R"re(\{"window":(\d+),"popup":(-?\d+),"item":(\d+),"id":(-?\d+),"text":"([^"]*)",)re"
+      R"re("checked":(true|false),"enabled":(true|false),)re"
+      R"re("rect":(null|\[(-?\d+),(-?\d+),(-?\d+),(-?\d+)\])\})re");
   std::vector<Listed> items;
   std::istringstream in(out.str());
   for (std::string text; std::getline(in, text);) {
