@@ -1,5 +1,6 @@
 // The main dialog's message map and its routing handlers.
 #include "app/main_dialog.h"
+
 #include "app/resources/commands.h"
 #include "core/app_state.h"
 #include "host/messages.h"

@@ -16,8 +16,8 @@ namespace {
 
 // In the order of ApplicationState::figureCursors.
 constexpr int FIGURE_CURSORS = 6;
-constexpr const char* CURSOR_NAMES[FIGURE_CURSORS] = {"CUR_KUUTIO", "CUR_ELLIPSI", "CUR_PARAABELI",
-                                         "CUR_SPIRAALI", "CUR_KOLMIO",  "CUR_MOKKI"};
+constexpr const char* CURSOR_NAMES[FIGURE_CURSORS] = {"CUR_KUUTIO",   "CUR_ELLIPSI", "CUR_PARAABELI",
+                                                      "CUR_SPIRAALI", "CUR_KOLMIO",  "CUR_MOKKI"};
 
 void startValues(ApplicationState& state) {
   state.currentDimension = 2;
@@ -44,8 +44,7 @@ void destroyCursors(ApplicationState& state) {
 void makePictureWindows(const ApplicationState& state, host::HINSTANCE instance) {
   addPictureWindow(windowSet(), 0, state.mainDialog, instance, SOURCE_WINDOW_SLOT, " Alkukuva", "LinAlkuClass",
                    KUVAWNDPROC);
-  addPictureWindow(windowSet(), 1, state.mainDialog, instance, IMAGE_WINDOW_SLOT, "xKuva", "LinKuvaClass",
-                   KUVAWNDPROC);
+  addPictureWindow(windowSet(), 1, state.mainDialog, instance, IMAGE_WINDOW_SLOT, "xKuva", "LinKuvaClass", KUVAWNDPROC);
 }
 
 }  // namespace

@@ -65,9 +65,7 @@ std::int32_t chooseColour(MDialogContext* context) {
   return 0;
 }
 
-std::int32_t showHelp(MDialogContext* context) {
-  return host::WinHelp(context->hwnd, HELP_FILE, host::HELP_INDEX, 0);
-}
+std::int32_t showHelp(MDialogContext* context) { return host::WinHelp(context->hwnd, HELP_FILE, host::HELP_INDEX, 0); }
 
 std::int32_t showAbout(MDialogContext*) {
   host::MessageBox(appState().mainDialog, ABOUT_TEXT, MESSAGE_CAPTION, host::MB_OK);

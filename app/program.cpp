@@ -10,8 +10,8 @@
 #include "view/window_set.h"
 
 int vektraStart(host::HINSTANCE instance, host::HINSTANCE, const char*, int showCommand) {
-  const host::HWND main = MDialogStartApp(instance, "cVecClass", "IKONI", 0, "LINDLG", host::DefDlgProc,
-                                          MAINDLGPROC, 0, showCommand, nullptr);
+  const host::HWND main = MDialogStartApp(instance, "cVecClass", "IKONI", 0, "LINDLG", host::DefDlgProc, MAINDLGPROC, 0,
+                                          showCommand, nullptr);
   if (main == 0) return 1;
   // Global: the keys act whichever window of the program is active. A table
   // that cannot be loaded leaves the program without its keys.

@@ -1,7 +1,8 @@
+#include "app/ready_made_common.h"
+
 #include "app/cell_number.h"
 #include "app/coefficients.h"
 #include "app/ready_made.h"
-#include "app/ready_made_common.h"
 #include "core/app_state.h"
 #include "host/messages.h"
 #include "host/user.h"

@@ -1,7 +1,8 @@
 // The toolbar's message map: the tool and the point mode are kept here,
 // everything else goes to the window that carries it out.
-#include "app/resources/commands.h"
 #include "app/toolbar.h"
+
+#include "app/resources/commands.h"
 #include "core/app_state.h"
 #include "host/messages.h"
 #include "host/user.h"

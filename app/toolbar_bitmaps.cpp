@@ -14,14 +14,14 @@ namespace {
 constexpr const char* NO_RESOURCE = "???";
 
 ButtonBitmaps buttons[BUTTON_RECORDS] = {
-    {"KUUTIO1", "KUUTIO2", 0, 0},     {"ELLIPSI1", "ELLIPSI2", 0, 0},   {"PARAAB1", "PARAAB2", 0, 0},
-    {"ZSPIR1", "ZSPIR2", 0, 0},       {"YSPIR1", "YSPIR2", 0, 0},       {"KOLMIO1", "KOLMIO2", 0, 0},
-    {"MOKKI1", "MOKKI2", 0, 0},       {"VIIVA", "VIIVA2", 0, 0},        {"PISTE1", "PISTE12", 0, 0},
-    {"PISTE2", "PISTE22", 0, 0},      {"PISTE3", "PISTE32", 0, 0},      {NO_RESOURCE, nullptr, 0, 0},
-    {NO_RESOURCE, nullptr, 0, 0},     {NO_RESOURCE, nullptr, 0, 0},     {"XKIERTO1", "XKIERTO2", 0, 0},
-    {"YKIERTO1", "YKIERTO2", 0, 0},   {"ZKIERTO1", "ZKIERTO2", 0, 0},   {NO_RESOURCE, nullptr, 0, 0},
-    {NO_RESOURCE, nullptr, 0, 0},     {NO_RESOURCE, nullptr, 0, 0},     {NO_RESOURCE, nullptr, 0, 0},
-    {"ZOOMOUT", "ZOOMOUT2", 0, 0},    {"ZOOMIN", "ZOOMIN2", 0, 0},      {NO_RESOURCE, nullptr, 0, 0},
+    {"KUUTIO1", "KUUTIO2", 0, 0},     {"ELLIPSI1", "ELLIPSI2", 0, 0}, {"PARAAB1", "PARAAB2", 0, 0},
+    {"ZSPIR1", "ZSPIR2", 0, 0},       {"YSPIR1", "YSPIR2", 0, 0},     {"KOLMIO1", "KOLMIO2", 0, 0},
+    {"MOKKI1", "MOKKI2", 0, 0},       {"VIIVA", "VIIVA2", 0, 0},      {"PISTE1", "PISTE12", 0, 0},
+    {"PISTE2", "PISTE22", 0, 0},      {"PISTE3", "PISTE32", 0, 0},    {NO_RESOURCE, nullptr, 0, 0},
+    {NO_RESOURCE, nullptr, 0, 0},     {NO_RESOURCE, nullptr, 0, 0},   {"XKIERTO1", "XKIERTO2", 0, 0},
+    {"YKIERTO1", "YKIERTO2", 0, 0},   {"ZKIERTO1", "ZKIERTO2", 0, 0}, {NO_RESOURCE, nullptr, 0, 0},
+    {NO_RESOURCE, nullptr, 0, 0},     {NO_RESOURCE, nullptr, 0, 0},   {NO_RESOURCE, nullptr, 0, 0},
+    {"ZOOMOUT", "ZOOMOUT2", 0, 0},    {"ZOOMIN", "ZOOMIN2", 0, 0},    {NO_RESOURCE, nullptr, 0, 0},
     {"I_MATRIX1", "I_MATRIX2", 0, 0},
 };
 

@@ -1,7 +1,10 @@
 #include "app_session.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "app/cell_number.h"
 #include "app/program.h"
@@ -113,7 +116,8 @@ void AppSession::TearDown() {
 }
 
 int AppSession::run(const std::vector<Step>& steps) {
-  const std::string path = testing::TempDir() + "vektra_app_session.replay";
+  // Tests of this program may run side by side, each in its own process.
+  const std::string path = testing::TempDir() + "vektra_session_" + std::to_string(getpid()) + ".replay";
   {
     std::ofstream script(path);
     for (std::size_t i = 0; i < steps.size(); ++i) script << "step " << i << "\n";
@@ -131,9 +135,7 @@ int AppSession::run(const std::vector<Step>& steps) {
 
 namespace session {
 
-const std::vector<host::testing::MessageBoxCall>& messageBoxes() {
-  return host::testing::MessageBoxCalls();
-}
+const std::vector<host::testing::MessageBoxCall>& messageBoxes() { return host::testing::MessageBoxCalls(); }
 
 host::HWND mainDialog() { return appState().mainDialog; }
 host::HWND coefficients() { return appState().coefficientDialog; }

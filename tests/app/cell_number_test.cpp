@@ -1,11 +1,11 @@
 // The numbers of the cells and of the ready-made dialogs' fields: how a
 // cell's text reads (blanks dropped, comma as point), how a field's text
 // reads (as typed), and that nothing infinite or undefined gets through.
+#include "app/cell_number.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-
-#include "app/cell_number.h"
 
 namespace {
 

@@ -79,8 +79,7 @@ TEST_F(AppSession, EveryRoadToTheMappingShowsTheSameImage) {
         }}},
       {"the key k", {[](Input& in) { in.key("k"); }}},
       {"the button Kuvaa", {[](Input& in) { in.clickControl(toolbar(), CMD_MAP); }}},
-      {"Enter in a cell",
-       {[](Input& in) {
+      {"Enter in a cell", {[](Input& in) {
          in.clickControl(coefficients(), cellId(1, 1));
          in.key("Enter");
        }}},

@@ -74,6 +74,15 @@ TEST_F(AppSession, RotationWithoutAnAngleOrCancelledChangesNothing) {
                   EXPECT_EQ(host::GetActiveWindow(), mainDialog());
                   in.menu(CMD_ROTATION_DIALOG);
                 },
+                // Beyond the range of a double: no angle either.
+                [](Input& in) {
+                  fill(in, ID_ROTATION_ANGLE, "1e999");
+                  in.clickControl(activeDialog(), ID_ROTATION_OK);
+                },
+                [](Input& in) {
+                  EXPECT_EQ(host::GetActiveWindow(), mainDialog());
+                  in.menu(CMD_ROTATION_DIALOG);
+                },
                 [](Input& in) {
                   fill(in, ID_ROTATION_ANGLE, "45");
                   in.clickControl(activeDialog(), ID_ROTATION_CANCEL);
@@ -124,7 +133,8 @@ TEST_F(AppSession, TranslationInThreeDimensionsReplacingTheCells) {
             0);
 }
 
-// In 4x4 the translation is in the fourth column; an empty field is 0.
+// In 4x4 the translation is in the fourth column; an empty field, or one
+// without a finite number, is 0.
 TEST_F(AppSession, TranslationInFourDimensionsComposedWithTheIdentity) {
   EXPECT_EQ(run({
                 [](Input& in) {
@@ -134,6 +144,8 @@ TEST_F(AppSession, TranslationInFourDimensionsComposedWithTheIdentity) {
                 [](Input& in) {
                   EXPECT_TRUE(shown(ID_TRANSLATION_Z));
                   fill(in, ID_TRANSLATION_X, "1");
+                  // Not a finite number: counts as 0, like an empty field.
+                  fill(in, ID_TRANSLATION_Y, "inf");
                   in.key("Enter");
                 },
                 [](Input& in) {

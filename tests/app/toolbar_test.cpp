@@ -38,9 +38,9 @@ TEST_F(AppSession, ButtonsShowTheirBitmapsTheChosenOnesPressed) {
     const char* bitmap;
   };
   const Look looks[] = {
-      {CMD_CUBE, "KUUTIO2"},        {CMD_ELLIPSE, "ELLIPSI1"},   {CMD_ONE_POINT, "PISTE12"},
-      {CMD_TWO_POINTS, "PISTE2"},   {CMD_ZOOM_IN, "ZOOMOUT"},    {CMD_ZOOM_OUT, "ZOOMIN"},
-      {CMD_IDENTITY, "I_MATRIX1"},  {ID_COLOUR_BUTTON, "VIHREA"}, {CMD_ROTATE_X, "XKIERTO1"},
+      {CMD_CUBE, "KUUTIO2"},       {CMD_ELLIPSE, "ELLIPSI1"},    {CMD_ONE_POINT, "PISTE12"},
+      {CMD_TWO_POINTS, "PISTE2"},  {CMD_ZOOM_IN, "ZOOMOUT"},     {CMD_ZOOM_OUT, "ZOOMIN"},
+      {CMD_IDENTITY, "I_MATRIX1"}, {ID_COLOUR_BUTTON, "VIHREA"}, {CMD_ROTATE_X, "XKIERTO1"},
   };
   EXPECT_EQ(run({
                 [&](Input& in) {

@@ -40,7 +40,11 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 
 # The help file lies next to the program; run it from elsewhere.
 cd "$work"
-SDL_RENDER_DRIVER=software "$vektra" &
+# Under the sanitizers no leak check here: the X libraries that SDL loads
+# and unloads again keep allocations that can no longer be traced to them
+# when the check runs. The program's own memory is checked by the headless
+# tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_RENDER_DRIVER=software "$vektra" &
 app_pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$wid")"
