@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig1-dev fonts-dejavu-core libpng-dev
+  libsdl2-dev libfreetype-dev libfontconfig1-dev fonts-dejavu-core fonts-dejavu-extra libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps
 )

@@ -8,7 +8,7 @@
 #include "host/dialog/edit_keys.h"
 #include "host/dialog/edit_layout.h"
 #include "host/dialog/edit_view.h"
-#include "host/dialog/utf8.h"
+#include "host/detail/utf8.h"
 #include "host/dialog/window_table.h"
 #include "host/gdi.h"
 
@@ -191,7 +191,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: Paint(hwnd, *e); return 0;
     case WM_SETTEXT: return SetText(hwnd, *e, lParam);
     case WM_GETTEXT:
-      return CopyUtf8ToBuffer(e->model.text(), reinterpret_cast<char*>(lParam), static_cast<int>(wParam));
+      return static_cast<LRESULT>(detail::CopyUtf8ToBuffer(e->model.text(), reinterpret_cast<char*>(lParam), wParam));
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(e->model.text().size());
     case WM_SETFOCUS: Focus(hwnd, *e, true); return 0;
     case WM_KILLFOCUS: Focus(hwnd, *e, false); return 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/dialog/utf8.h"
+#include "host/detail/utf8.h"
 
 namespace host::dialog {
 namespace {
@@ -12,8 +12,7 @@ std::string SingleLinePiece(std::string_view text) {
   std::string piece;
   std::size_t at = 0;
   while (at < text.size()) {
-    std::size_t n = 0;
-    const char32_t c = DecodeUtf8(text, at, &n);
+    const auto [c, n] = detail::DecodeUtf8(text, at);
     if (c == U'\r' || c == U'\n') break;
     if (c >= 0x20 && c != 0x7F) piece.append(text.substr(at, n));
     at += n;
@@ -23,7 +22,7 @@ std::string SingleLinePiece(std::string_view text) {
 
 // piece without its last code point.
 void DropLastCodePoint(std::string& piece) {
-  const auto offsets = CodePointOffsets(piece);
+  const auto offsets = detail::CodePointOffsets(piece);
   piece.resize(offsets[offsets.size() - 2]);
 }
 
@@ -31,14 +30,14 @@ void DropLastCodePoint(std::string& piece) {
 
 void EditModel::setText(std::string_view text) {
   text_.assign(text);
-  length_ = CountCodePoints(text_);
+  length_ = detail::CountCodePoints(text_);
   anchor_ = caret_ = 0;
 }
 
 void EditModel::setLimit(std::size_t limit) { limit_ = limit == 0 ? kLargestLimit : limit; }
 
 std::size_t EditModel::byteOffset(std::size_t position) const {
-  return CodePointOffsets(text_)[std::min(position, length_)];
+  return detail::CodePointOffsets(text_)[std::min(position, length_)];
 }
 
 std::string EditModel::selectedText() const {
@@ -87,8 +86,8 @@ void EditModel::replaceSelection(const std::string& piece) {
   const std::size_t start = selectionStart();
   const std::size_t from = byteOffset(start);
   text_.replace(from, byteOffset(selectionEnd()) - from, piece);
-  length_ = CountCodePoints(text_);
-  collapseTo(start + CountCodePoints(piece));
+  length_ = detail::CountCodePoints(text_);
+  collapseTo(start + detail::CountCodePoints(piece));
 }
 
 EditChange EditModel::backspace() {
@@ -112,11 +111,11 @@ EditChange EditModel::deleteForward() {
 EditChange EditModel::insert(std::string_view text, const EditFitCheck& fits) {
   std::string piece = SingleLinePiece(text);
   if (piece.empty()) return {};
-  const std::size_t wanted = CountCodePoints(piece);
+  const std::size_t wanted = detail::CountCodePoints(piece);
   const std::size_t kept = length_ - (selectionEnd() - selectionStart());
   const std::size_t room = limit_ > kept ? limit_ - kept : 0;
   bool refused = wanted > room;
-  if (refused) piece = std::string(Utf8PrefixBytes(piece, CodePointOffsets(piece)[room]));
+  if (refused) piece.resize(detail::CodePointOffsets(piece)[room]);
   while (fits && !piece.empty()) {
     EditModel trial = *this;
     trial.replaceSelection(piece);
@@ -130,7 +129,7 @@ EditChange EditModel::insert(std::string_view text, const EditFitCheck& fits) {
   return {text_ != before, refused};
 }
 
-EditChange EditModel::typeChar(char32_t c, const EditFitCheck& fits) { return insert(EncodeUtf8(c), fits); }
+EditChange EditModel::typeChar(char32_t c, const EditFitCheck& fits) { return insert(detail::EncodeUtf8(c), fits); }
 
 EditChange EditModel::cut(std::string* taken) {
   if (taken) *taken = selectedText();

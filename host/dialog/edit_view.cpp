@@ -4,7 +4,7 @@
 
 #include "host/dialog/edit_control.h"
 #include "host/dialog/paint_tools.h"
-#include "host/dialog/utf8.h"
+#include "host/detail/utf8.h"
 #include "host/gdi.h"
 
 namespace host::dialog {
@@ -25,7 +25,7 @@ std::vector<int> MeasureCaretPositions(const std::string& text) {
   HDC dc = CreateCompatibleDC(0);
   HGDIOBJ old = SelectObject(dc, GetDialogFont());
   std::vector<int> x{0};
-  const std::vector<std::size_t> offsets = CodePointOffsets(text);
+  const std::vector<std::size_t> offsets = detail::CodePointOffsets(text);
   x.reserve(offsets.size());
   for (std::size_t i = 1; i < offsets.size(); ++i) {
     SIZE size;
@@ -48,7 +48,7 @@ void PaintEdit(HDC dc, const RECT& client, const EditPaint& p) {
                     client.bottom);
   SetBkMode(dc, TRANSPARENT);
   const std::string& text = p.model->text();
-  const std::vector<std::size_t> offsets = CodePointOffsets(text);
+  const std::vector<std::size_t> offsets = detail::CodePointOffsets(text);
   Run(dc, x0, y, text, 0, text.size(), p.enabled ? kText : kGrayText);
   const std::size_t a = p.model->selectionStart(), b = p.model->selectionEnd();
   if (p.focused && a < b) {

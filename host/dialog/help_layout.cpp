@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "host/dialog/utf8.h"
+#include "host/detail/utf8.h"
 
 namespace host::dialog {
 namespace {
@@ -60,7 +60,7 @@ class Wrapper {
 
   // Cuts a word that is wider than a whole line; each piece holds at least one code point.
   void breakWord(std::string_view word) {
-    const std::vector<std::size_t> offsets = CodePointOffsets(word);
+    const std::vector<std::size_t> offsets = detail::CodePointOffsets(word);
     std::size_t start = 0;
     for (std::size_t i = 1; i < offsets.size(); ++i) {
       const std::string_view piece = word.substr(offsets[start], offsets[i] - offsets[start]);

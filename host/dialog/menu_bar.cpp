@@ -19,15 +19,12 @@ std::size_t HighlightedBarItem(HWND window) {
   return s->tracker->barItem();
 }
 
-// The bar is drawn through a DC of its own: the frame's DC comes here
-// clipped to whatever the caption was drawn in. Both DCs use window
-// coordinates.
-void PaintBar(HWND window, HMENU menu, HDC, const RECT& bar) {
-  HDC dc = GetWindowDC(window);
-  if (dc == 0) return;
+// dc is the frame's, in window coordinates. Items laid out for a window
+// narrower than they are would reach into the frame, so the bar keeps to
+// its own rectangle.
+void PaintBar(HWND window, HMENU menu, HDC dc, const RECT& bar) {
   IntersectClipRect(dc, bar.left, bar.top, bar.right, bar.bottom);
   PaintMenuBarItems(dc, bar, ShapeOfMenu(menu), HighlightedBarItem(window));
-  ReleaseDC(window, dc);
 }
 
 void Json(std::ostream& out, const std::string& text) {

@@ -1,6 +1,6 @@
 #include "host/dialog/mnemonic.h"
 
-#include "host/dialog/utf8.h"
+#include "host/detail/utf8.h"
 
 namespace host::dialog {
 
@@ -9,8 +9,7 @@ Mnemonic ParseMnemonic(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     if (text[at] != '&') {
-      std::size_t n = 0;
-      DecodeUtf8(text, at, &n);
+      const std::size_t n = detail::DecodeUtf8(text, at).length;
       m.shown.append(text.substr(at, n));
       at += n;
       continue;
@@ -24,10 +23,9 @@ Mnemonic ParseMnemonic(std::string_view text) {
       at += 2;
       continue;
     }
-    std::size_t n = 0;
-    const char32_t c = DecodeUtf8(text, at + 1, &n);
+    const auto [c, n] = detail::DecodeUtf8(text, at + 1);
     if (m.key == 0) {
-      m.key = FoldCase(c);
+      m.key = detail::FoldCase(c);
       m.underlineAt = m.shown.size();
       m.underlineBytes = n;
     }
@@ -39,7 +37,7 @@ Mnemonic ParseMnemonic(std::string_view text) {
 
 bool MnemonicMatches(std::string_view text, char32_t typed) {
   const char32_t key = ParseMnemonic(text).key;
-  return key != 0 && key == FoldCase(typed);
+  return key != 0 && key == detail::FoldCase(typed);
 }
 
 }  // namespace host::dialog

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "host/detail/utf8.h"
 #include "host/gdi.h"
 #include "host/gdi/area_fill.h"
 #include "host/gdi/text_run.h"
-#include "host/gdi/utf8.h"
 
 namespace host {
 namespace {
@@ -108,8 +108,7 @@ void DrawLineOfText(gdi::DCObject& dc, const gdi::FontFace& face, const Shown& s
   gdi::DrawTextRun(dc, face, x, y, Part(text, line), limit);
   for (std::size_t mark : shown.marked) {
     if (mark < line.begin || mark >= line.end) continue;
-    std::size_t next = mark;
-    gdi::NextCodePoint(text, next);
+    const std::size_t next = mark + detail::DecodeUtf8(text, mark).length;
     const int offset = gdi::MeasureText(face, Part(text, {line.begin, mark}));
     const int width = gdi::MeasureText(face, Part(text, {mark, next}));
     gdi::DrawUnderline(dc, face, x + offset, y, width, limit);

@@ -51,8 +51,10 @@ void SayOnce(const std::string& why) {
 Glyph Render(FT_Face face, char32_t codePoint) {
   Glyph g;
   const FT_UInt index = FT_Get_Char_Index(face, codePoint);
-  if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return g;
-  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return g;
+  // Hinted one-bit glyphs: crisp stems at dialog sizes, as a 16-bit desktop
+  // showed its text, and the same pixels on every machine.
+  if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) return g;
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) return g;
   const FT_Bitmap& bitmap = face->glyph->bitmap;
   g.left = face->glyph->bitmap_left;
   g.top = face->glyph->bitmap_top;
@@ -62,7 +64,10 @@ Glyph Render(FT_Face face, char32_t codePoint) {
   g.coverage.resize(static_cast<size_t>(g.width) * g.height);
   for (int y = 0; y < g.height; ++y) {
     const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-    for (int x = 0; x < g.width; ++x) g.coverage[static_cast<size_t>(y) * g.width + x] = row[x];
+    for (int x = 0; x < g.width; ++x) {
+      const bool set = (row[x >> 3] & (0x80 >> (x & 7))) != 0;
+      g.coverage[static_cast<size_t>(y) * g.width + x] = set ? 255 : 0;
+    }
   }
   return g;
 }
@@ -106,7 +111,11 @@ const FontFace* DialogFace(bool bold) {
     SayOnce("FreeType could not be started");
     return nullptr;
   }
-  const auto path = FindFontFile(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
+  // The condensed face fits the dialog templates' control widths, which
+  // were laid out for a narrower dialog font; captions have room for the
+  // bold face at its normal width, which stays legible in one-bit glyphs.
+  auto path = FindFontFile(bold ? "DejaVu Sans:bold" : "DejaVu Sans Condensed");
+  if (!path) path = FindFontFile(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
   if (!path) {
     SayOnce("fontconfig finds no font for \"DejaVu Sans\" (install fonts-dejavu-core)");
     return nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/gdi/area_fill.h"
-#include "host/gdi/utf8.h"
+#include "host/detail/utf8.h"
 
 namespace host::gdi {
 namespace {
@@ -49,7 +49,11 @@ const FontFace* FaceOf(const DCObject& dc) {
 
 int MeasureText(const FontFace& face, std::string_view text) {
   int width = 0;
-  for (std::size_t at = 0; at < text.size();) width += face.glyph(NextCodePoint(text, at)).advance;
+  for (std::size_t at = 0; at < text.size();) {
+    const detail::Utf8Char c = detail::DecodeUtf8(text, at);
+    width += face.glyph(c.codePoint).advance;
+    at += c.length;
+  }
   return width;
 }
 
@@ -66,7 +70,9 @@ void DrawTextRun(DCObject& dc, const FontFace& face, long long x, long long y, s
   const std::uint32_t colour = ToPixel(dc.textColour);
   long long pen = x;
   for (std::size_t at = 0; at < text.size();) {
-    const Glyph& g = face.glyph(NextCodePoint(text, at));
+    const detail::Utf8Char c = detail::DecodeUtf8(text, at);
+    at += c.length;
+    const Glyph& g = face.glyph(c.codePoint);
     DrawGlyph(dc, g, pen + g.left, y + m.ascent - g.top, box, colour);
     pen += g.advance;
   }

@@ -1,10 +1,9 @@
 // What a window does with a message its procedure leaves alone.
 #include <algorithm>
-#include <cstring>
 
+#include "host/detail/utf8.h"
 #include "host/gdi.h"
 #include "host/window/state.h"
-#include "host/window/utf8.h"
 
 namespace host::window {
 namespace {
@@ -78,12 +77,7 @@ LRESULT SysCommand(Window* w, WPARAM wParam) {
 }
 
 LRESULT GetText(const Window& w, WPARAM size, LPARAM lParam) {
-  auto* buffer = reinterpret_cast<char*>(lParam);
-  if (buffer == nullptr || size == 0) return 0;
-  size_t n = Utf8Prefix(w.text, static_cast<size_t>(size) - 1);
-  std::memcpy(buffer, w.text.data(), n);
-  buffer[n] = '\0';
-  return static_cast<LRESULT>(n);
+  return static_cast<LRESULT>(detail::CopyUtf8ToBuffer(w.text, reinterpret_cast<char*>(lParam), size));
 }
 
 LRESULT EraseBackground(const Window& w, HDC dc) {

@@ -4,9 +4,9 @@
 // an earlier click closed or moved a window.
 #include <algorithm>
 
+#include "host/detail/utf8.h"
 #include "host/detail/window_hooks.h"
 #include "host/window/state.h"
-#include "host/window/utf8.h"
 
 namespace host::window {
 namespace {
@@ -164,7 +164,11 @@ void Key(const InputEvent& e, bool down) {
 void Text(const InputEvent& e) {
   Window* target = KeyboardTarget();
   if (target == nullptr) return;
-  for (char32_t cp : DecodeUtf8(e.text)) Post(target->handle, WM_CHAR, cp, 1);
+  for (std::size_t at = 0; at < e.text.size();) {
+    const detail::Utf8Char c = detail::DecodeUtf8(e.text, at);
+    Post(target->handle, WM_CHAR, c.codePoint, 1);
+    at += c.length;
+  }
 }
 
 void Resize(int width, int height) {

@@ -105,7 +105,8 @@ void DrawCaption(HDC dc, const Window& w, const Layout& l) {
   HGDIOBJ oldFont = SelectObject(dc, GetDialogBoldFont());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, active ? kActiveText : kInactiveText);
-  IntersectClipRect(dc, text.left, text.top, text.right, text.bottom);
+  // DrawText keeps the title inside text by itself; the frame DC's clip is
+  // left whole, since the menu bar hook draws through it afterwards.
   DrawText(dc, w.text.c_str(), static_cast<int>(w.text.size()), &text,
            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, oldFont);

@@ -103,6 +103,22 @@ TEST_F(MessagesTest, CharactersTravelWithTheirKeys) {
   EXPECT_EQ(seen, expected);
 }
 
+// Typed text is decoded as strictly as every other text of the system: an
+// overlong form must not smuggle in a "/" and a surrogate is no character.
+TEST_F(MessagesTest, BrokenTypedTextGivesAReplacementForEveryBadByte) {
+  Make(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50});
+  screen::PumpUntilIdle();
+  screen::TypeText("a\xC0\xAF\xED\xA0\x80\xE2\x82\xAC");
+  std::vector<WPARAM> chars;
+  MSG m;
+  while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+    if (m.message == WM_CHAR) chars.push_back(m.wParam);
+    DispatchMessage(&m);
+  }
+  const WPARAM bad = 0xFFFD;
+  EXPECT_EQ(chars, (std::vector<WPARAM>{'a', bad, bad, bad, bad, bad, 0x20AC}));
+}
+
 TEST_F(MessagesTest, KeysGoToTheFocusAndShowInKeyState) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
   HWND child = Make(WS_CHILD | WS_VISIBLE, {10, 10, 50, 50}, top, 3);
