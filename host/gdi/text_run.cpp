@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/gdi/area_fill.h"
 #include "host/detail/utf8.h"
+#include "host/gdi/area_fill.h"
 
 namespace host::gdi {
 namespace {

@@ -30,9 +30,7 @@ TEST(Utf8, DecodesValidFormsAndReadsEveryBrokenByteAsOneReplacement) {
            {"surrogate", "\xED\xA0\x80", 0, kReplacementChar, 1},
            {"past U+10FFFF", "\xF4\x90\x80\x80", 0, kReplacementChar, 1},
            {"cut off by the end", "a\xE2\x82", 1, kReplacementChar, 1},
-           {"cut off by a plain byte", "\xC3"
-                                       "A",
-            0, kReplacementChar, 1},
+           {"cut off by a plain byte", "\xC3" "A", 0, kReplacementChar, 1},
            {"at the end", "ab", 2, 0, 0},
            {"past the end", "ab", 7, 0, 0},
        }) {
