@@ -109,7 +109,10 @@ bool ClickActivates(Window* target, LRESULT hit, UINT clientMessage) {
   if (target->dead) return false;
   if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) {
     Activate(top, WA_CLICKACTIVE);
-    if (!target->dead) MarkActiveChild(target);
+    // A captioned child shows itself active only when its caption or frame
+    // is pressed: a program that marks its own current child (in its
+    // caption text) does so on that press, and the two must agree.
+    if (!target->dead && hit != HTCLIENT) MarkActiveChild(target);
   }
   return !target->dead && answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }

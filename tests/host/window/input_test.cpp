@@ -252,7 +252,7 @@ TEST_F(InputTest, TheCloseBoxClosesOnlyWhenReleasedOverIt) {
 
 // Picture windows: captioned children inside one parent, the clicked one
 // drawn active.
-TEST_F(InputTest, AClickedCaptionedChildIsDrawnActive) {
+TEST_F(InputTest, ACaptionedChildIsDrawnActiveWhenItsCaptionIsPressed) {
   constexpr DWORD kPicture = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_THICKFRAME;
   HWND parent = Make(WS_POPUP | WS_VISIBLE, {0, 0, 300, 200});
   HWND left = Make(kPicture, {0, 0, 150, 200}, parent, 1);
@@ -260,11 +260,14 @@ TEST_F(InputTest, AClickedCaptionedChildIsDrawnActive) {
   screen::PumpUntilIdle();
   const POINT leftCaption{75, 10}, rightCaption{225, 10};
   EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kGrey);
-  screen::Click(75, 100);
+  screen::Click(75, 100);  // the client area: no change of the marked child
+  screen::PumpUntilIdle();
+  EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kGrey);
+  screen::Click(leftCaption.x, leftCaption.y);
   screen::PumpUntilIdle();
   EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kNavy);
   EXPECT_EQ(screen::ScreenPixel(rightCaption.x, rightCaption.y), kGrey);
-  screen::Click(225, 100);
+  screen::Click(rightCaption.x, rightCaption.y);
   screen::PumpUntilIdle();
   EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kGrey);
   EXPECT_EQ(screen::ScreenPixel(rightCaption.x, rightCaption.y), kNavy);
