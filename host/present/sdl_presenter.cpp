@@ -8,6 +8,7 @@
 #include <map>
 
 #include "host/present/sdl_translate.h"
+#include "host/present/sdl_wait.h"
 #include "host/presenter.h"
 #include "host/resources.h"
 
@@ -61,7 +62,9 @@ class SdlPresenter : public Presenter {
       *error = kNoDisplay;
       return false;
     }
+    waiter_.Open();
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !RealDriver(SDL_GetCurrentVideoDriver())) {
+      waiter_.Close();
       SDL_Quit();
       *error = kNoDisplay;
       return false;
@@ -77,6 +80,7 @@ class SdlPresenter : public Presenter {
       return false;
     }
     SDL_StartTextInput();
+    waiter_.Watch(window_);
     return true;
   }
 
@@ -97,10 +101,18 @@ class SdlPresenter : public Presenter {
     return Take(out);
   }
 
+  // False once a signal has asked the program to end: every message loop
+  // then ends as when input runs out.
   bool Wait(InputEvent* out) override {
-    SDL_Event e;
-    while (pending_.empty() && SDL_WaitEvent(&e)) Handle(e);
-    return Take(out);
+    for (;;) {
+      if (Poll(out)) return true;
+      if (waiter_.EndRequested()) return false;
+      // What SDL has read from the display but not yet turned into events
+      // would not wake the wait.
+      SDL_PumpEvents();
+      if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;
+      waiter_.Wait();
+    }
   }
 
   void SetCursor(const CursorImage& image) override {
@@ -186,6 +198,7 @@ class SdlPresenter : public Presenter {
   }
 
   void Close() {
+    waiter_.Close();
     tone_.Close();
     for (const auto& [serial, c] : cursors_) SDL_FreeCursor(c);
     cursors_.clear();
@@ -209,6 +222,7 @@ class SdlPresenter : public Presenter {
   std::deque<InputEvent> pending_;
   std::map<std::uint64_t, SDL_Cursor*> cursors_;
   sdl::Tone tone_;
+  sdl::Waiter waiter_;
 };
 
 }  // namespace

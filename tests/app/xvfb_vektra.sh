@@ -2,7 +2,7 @@
 # The program in a real window on a virtual X display, driven by real X
 # input: a click places a cube, "k" maps it, 2 typed into the first cell
 # with Enter doubles its image, and the button "Lopeta" ends the program
-# with status 0.
+# with status 0; so does SIGTERM while a modal dialog is open.
 set -euo pipefail
 vektra=$1
 imgcheck=$2
@@ -16,10 +16,13 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+# A program still here has failed a check already: it is not asked, so
+# that a hung one cannot hold the test up. Each kill may find its process
+# gone, which must not stop the cleanup half-way.
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
+  if [ -n "$app_pid" ]; then kill -KILL "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,17 +43,35 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 
 # The help file lies next to the program; run it from elsewhere.
 cd "$work"
-# Under the sanitizers no leak check here: the X libraries that SDL loads
-# and unloads again keep allocations that can no longer be traced to them
-# when the check runs. The program's own memory is checked by the headless
-# tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_RENDER_DRIVER=software "$vektra" &
-app_pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-origin_x=$X
-origin_y=$Y
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
+# SDL draws in software: the virtual display's OpenGL is slow to start and
+# keeps memory that the leak checker cannot put a name to.
+start_app() {
+  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$vektra" &
+  app_pid=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  origin_x=$X
+  origin_y=$Y
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+}
+
+# Waits up to 10 s for the program to end: its status in status, or
+# "running".
+wait_app() {
+  for _ in $(seq 1 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    status=running
+    return
+  fi
+  status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+}
+
+start_app
 
 click() {
   xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
@@ -87,14 +108,23 @@ fi
 
 # "Lopeta" on the toolbar.
 click 538 110
-for _ in $(seq 1 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-if [ "$status" -ne 0 ]; then
+wait_app
+if [ "$status" != 0 ]; then
   echo "the program ended with status $status after \"Lopeta\""
+  exit 1
+fi
+
+# SIGTERM ends the program even while a modal dialog waits for input: the
+# About box (Alt+A, O), its caption active over the source picture.
+start_app
+xdotool key alt+a o
+if ! shows 380 318 000080  420 328 000080; then
+  echo "Alt+A O did not show the About box"
+  exit 1
+fi
+kill -TERM "$app_pid"
+wait_app
+if [ "$status" != 0 ]; then
+  echo "after SIGTERM over the About box the program's status was $status, not 0"
   exit 1
 fi

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The demo in a real window on a virtual X display: real X clicks in both
 # child windows must leave their crosses on the X screen, and a click on
-# the close box must end the program with status 0.
+# the close box must end the program with status 0. SIGTERM must end the
+# waiting demo with status 0; losing the display must end it too, with a
+# failure status.
 set -euo pipefail
 windemo=$1
 imgcheck=$2
@@ -15,10 +17,13 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 demo_pid=""
+# A program still here has failed a check already: it is not asked, so
+# that a hung one cannot hold the test up. Each kill may find its process
+# gone, which must not stop the cleanup half-way.
 cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
+  if [ -n "$demo_pid" ]; then kill -KILL "$demo_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -61,17 +66,13 @@ click() {
   xdotool mousemove --sync $((origin_x + $1 * zoom)) $((origin_y + $2 * zoom)) mousedown 1 mouseup 1
 }
 
-# Runs the demo at a zoom, clicks both children, optionally resizes the
-# window, and closes it with its close box.
-run_demo() {
-  zoom=$1
-  local resize=$2
+# Starts the demo at the zoom and finds its window: wid, origin_x, origin_y.
+start_demo() {
   # No window manager: the window appears without a frame, centred. SDL
   # draws in software: the virtual display's OpenGL is slow to start and
   # keeps memory that the leak checker cannot put a name to.
   SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$windemo" --screen 640x480 --zoom "$zoom" &
   demo_pid=$!
-  local wid
   wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$demo_pid" | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   origin_x=$X
@@ -80,6 +81,29 @@ run_demo() {
     echo "zoom $zoom: the window is $WIDTH pixels wide"
     return 1
   fi
+}
+
+# Waits up to 10 s for the demo to end: its status in status, or "running".
+wait_demo() {
+  for _ in $(seq 1 100); do
+    kill -0 "$demo_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$demo_pid" 2>/dev/null; then
+    status=running
+    return
+  fi
+  status=0
+  wait "$demo_pid" || status=$?
+  demo_pid=""
+}
+
+# Runs the demo at a zoom, clicks both children, optionally resizes the
+# window, and closes it with its close box.
+run_demo() {
+  zoom=$1
+  local resize=$2
+  start_demo || return 1
 
   click 150 200
   click 450 250
@@ -102,18 +126,41 @@ run_demo() {
 
   # The close box of the framed window at (40, 40)-(600, 400).
   click 587 53
-  for _ in $(seq 1 100); do
-    kill -0 "$demo_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  local status=0
-  wait "$demo_pid" || status=$?
-  demo_pid=""
-  if [ "$status" -ne 0 ]; then
+  wait_demo
+  if [ "$status" != 0 ]; then
     echo "zoom $zoom: the demo ended with status $status after its close box was clicked"
+    return 1
+  fi
+}
+
+# The demo, idle in its wait for input, is sent SIGTERM or loses its
+# display: it must end by itself, promptly, with a status in the range
+# given (a death by a signal lies above it).
+end_demo() {
+  local how=$1 lowest=$2 highest=$3
+  zoom=1
+  start_demo || return 1
+  if ! check_screen 10 10 008080; then
+    echo "$how: the demo did not show its screen"
+    return 1
+  fi
+  case $how in
+    SIGTERM) kill -TERM "$demo_pid" ;;
+    display)
+      kill "$xvfb_pid"
+      wait "$xvfb_pid" 2>/dev/null || true
+      xvfb_pid=""
+      ;;
+  esac
+  wait_demo
+  if [ "$status" = running ] || [ "$status" -lt "$lowest" ] || [ "$status" -gt "$highest" ]; then
+    echo "$how: the demo did not end as it should (status $status)"
     return 1
   fi
 }
 
 run_demo 1 resize
 run_demo 2 keep
+end_demo SIGTERM 0 0
+# Last: the display goes with it.
+end_demo display 1 127
