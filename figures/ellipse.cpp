@@ -14,11 +14,7 @@ constexpr double EDGE_TOLERANCE = 0.00001;
 
 void cEllipsi::draw(cMuunnettuIkkuna view) {
   const Matrix kept = pushFigureMatrix(view, matrix);
-  const double x0 = position.x();
-  const double y0 = position.y();
-  const double z0 = position.z();
-  const double r = radius;
-  const double k = stretch;
+  const auto [x0, y0, z0, r, k] = figureTerms(*this);
   auto at = [&](double t, double z) { return Vector(x0 + r * std::cos(t), y0 + k * r * std::sin(t), z, 1.0); };
   drawSampled(view, 0.0, ELLIPSE_STEP, ELLIPSE_END, [&](double t) { return at(t, z0); });
   if (appState().currentDimension > 3) {

@@ -14,29 +14,17 @@ constexpr double Z_SPIRAL_END = 18.84955592153876;   // 6 pi
 }  // namespace
 
 void cYspiraali::draw(cMuunnettuIkkuna view) {
-  const Matrix kept = pushFigureMatrix(view, matrix);
-  const double x0 = position.x();
-  const double y0 = position.y();
-  const double z0 = position.z();
-  const double r = radius;
-  const double k = stretch;
-  drawSampled(view, 0.0, CURVE_STEP, Y_SPIRAL_END, [&](double t) {
+  const auto [x0, y0, z0, r, k] = figureTerms(*this);
+  drawCurve(view, matrix, 0.0, CURVE_STEP, Y_SPIRAL_END, [&](double t) {
     const double theta = ANGLE_FACTOR * t;
     return Vector(x0 + r * std::cos(theta), y0 + t / RISE_DIVISOR, z0 - k * r * std::sin(theta), 1.0);
   });
-  setMappingMatrix(view, kept);
 }
 
 void cZspiraali::draw(cMuunnettuIkkuna view) {
-  const Matrix kept = pushFigureMatrix(view, matrix);
-  const double x0 = position.x();
-  const double y0 = position.y();
-  const double z0 = position.z();
-  const double r = radius;
-  const double k = stretch;
-  drawSampled(view, 0.0, CURVE_STEP, Z_SPIRAL_END, [&](double t) {
+  const auto [x0, y0, z0, r, k] = figureTerms(*this);
+  drawCurve(view, matrix, 0.0, CURVE_STEP, Z_SPIRAL_END, [&](double t) {
     const double theta = ANGLE_FACTOR * t;
     return Vector(x0 + r * std::cos(theta), y0 + k * r * std::sin(theta), z0 + t / RISE_DIVISOR, 1.0);
   });
-  setMappingMatrix(view, kept);
 }

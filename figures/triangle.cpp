@@ -1,14 +1,11 @@
 #include "core/app_state.h"
+#include "figures/curves.h"
 #include "figures/shapes.h"
 #include "view/projection.h"
 
 void cKolmio::draw(cMuunnettuIkkuna view) {
   const Matrix kept = pushFigureMatrix(view, matrix);
-  const double x0 = position.x();
-  const double y0 = position.y();
-  const double z0 = position.z();
-  const double r = radius;
-  const double k = stretch;
+  const auto [x0, y0, z0, r, k] = figureTerms(*this);
   // B and C lie at depth 0 whatever the depth of A.
   const Vector b(x0 + r, y0, 0.0, 1.0);
   const Vector c(x0 + r / 2.0, y0 + r, 0.0, 1.0);

@@ -8,6 +8,21 @@ namespace {
 // The clicked point carried to the placement depth.
 void translateTo(Matrix& placement, const Vector& p) { setTranslation(placement, p.x(), p.y(), placementDepth()); }
 
+// The first click of a step of several: the point is kept for the clicks
+// to come, and the figure's origin follows it for the preview.
+void takeFirstPoint(host::LPARAM position, const cMuunnettuIkkuna& view, Matrix& placement) {
+  Vector& first = appState().firstPlacementPoint;
+  first = mouseToWorld(view, position);
+  translateTo(placement, first);
+}
+
+// The second click is kept as it is.
+const Vector& takeSecondPoint(host::LPARAM position, const cMuunnettuIkkuna& view) {
+  Vector& second = appState().secondPlacementPoint;
+  second = mouseToWorld(view, position);
+  return second;
+}
+
 }  // namespace
 
 Vector mouseToWorld(const cMuunnettuIkkuna& view, host::LPARAM position) {
@@ -23,15 +38,12 @@ PlacementResult placeOnePoint(host::LPARAM position, const cMuunnettuIkkuna& vie
 
 PlacementResult placeTwoPoints(host::LPARAM position, const cMuunnettuIkkuna& view, Matrix& placement,
                                std::int16_t clickIndex) {
-  ApplicationState& state = appState();
   if (clickIndex == 0) {
-    state.firstPlacementPoint = mouseToWorld(view, position);
-    translateTo(placement, state.firstPlacementPoint);
+    takeFirstPoint(position, view, placement);
     return PLACEMENT_BOX_PREVIEW;
   }
   if (clickIndex == 1) {
-    state.secondPlacementPoint = mouseToWorld(view, position);
-    twoPointFrame(state.firstPlacementPoint, state.secondPlacementPoint, placement, true);
+    twoPointFrame(appState().firstPlacementPoint, takeSecondPoint(position, view), placement, true);
     return PLACEMENT_LAST_POINT;
   }
   return PLACEMENT_OUT_OF_RANGE;
@@ -39,17 +51,16 @@ PlacementResult placeTwoPoints(host::LPARAM position, const cMuunnettuIkkuna& vi
 
 PlacementResult placeThreePoints(host::LPARAM position, const cMuunnettuIkkuna& view, Matrix& placement,
                                  std::int16_t clickIndex) {
-  ApplicationState& state = appState();
   if (clickIndex == 0) {
-    state.firstPlacementPoint = mouseToWorld(view, position);
-    translateTo(placement, state.firstPlacementPoint);
+    takeFirstPoint(position, view, placement);
     return PLACEMENT_LINE_PREVIEW;
   }
   if (clickIndex == 1) {
-    state.secondPlacementPoint = mouseToWorld(view, position);
+    takeSecondPoint(position, view);
     return PLACEMENT_BOX_PREVIEW;
   }
   if (clickIndex == 2) {
+    const ApplicationState& state = appState();
     threePointFrame(state.firstPlacementPoint, state.secondPlacementPoint, mouseToWorld(view, position), placement);
     return PLACEMENT_LAST_POINT;
   }
@@ -58,16 +69,14 @@ PlacementResult placeThreePoints(host::LPARAM position, const cMuunnettuIkkuna& 
 
 PlacementResult placeLine(host::LPARAM position, const cMuunnettuIkkuna& view, Matrix& placement,
                           std::int16_t clickIndex) {
-  ApplicationState& state = appState();
   if (clickIndex == 0) {
-    state.firstPlacementPoint = mouseToWorld(view, position);
     // Only the preview line starts at the depth; the line itself keeps the
     // identity and lies at z = 0.
-    translateTo(placement, state.firstPlacementPoint);
+    takeFirstPoint(position, view, placement);
     return PLACEMENT_LINE_PREVIEW;
   }
   if (clickIndex == 1) {
-    state.secondPlacementPoint = mouseToWorld(view, position);
+    takeSecondPoint(position, view);
     return PLACEMENT_LAST_POINT;
   }
   return PLACEMENT_OUT_OF_RANGE;

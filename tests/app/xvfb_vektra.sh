@@ -6,87 +6,21 @@
 set -euo pipefail
 vektra=$1
 imgcheck=$2
-for tool in Xvfb xdotool xwd; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (scripts/deps.sh installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-# A program still here has failed a check already: it is not asked, so
-# that a hung one cannot hold the test up. Each kill may find its process
-# gone, which must not stop the cleanup half-way.
-cleanup() {
-  if [ -n "$app_pid" ]; then kill -KILL "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb takes the first free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "Xvfb did not start:"
-  cat "$work/xvfb.log"
-  exit 1
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+# shellcheck source=SCRIPTDIR/../support/xvfb.sh
+source "$(dirname "$0")/../support/xvfb.sh"
 
 # The help file lies next to the program; run it from elsewhere.
 cd "$work"
-# SDL draws in software: the virtual display's OpenGL is slow to start and
-# keeps memory that the leak checker cannot put a name to.
-start_app() {
-  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$vektra" &
-  app_pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  origin_x=$X
-  origin_y=$Y
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
-}
 
-# Waits up to 10 s for the program to end: its status in status, or
-# "running".
-wait_app() {
-  for _ in $(seq 1 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$app_pid" 2>/dev/null; then
-    status=running
-    return
-  fi
-  status=0
-  wait "$app_pid" || status=$?
-  app_pid=""
+start_app() {
+  start_program "$vektra"
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }
 
 start_app
 
 click() {
   xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
-}
-
-# Waits until the X screen shows every mark (X Y RRGGBB ...) of the
-# program's screen.
-shows() {
-  for _ in $(seq 1 50); do
-    xwd -root -silent > "$work/screen.xwd"
-    if "$imgcheck" "$work/screen.xwd" --at "$origin_x" "$origin_y" "$@" >/dev/null; then return 0; fi
-    sleep 0.1
-  done
-  "$imgcheck" "$work/screen.xwd" --at "$origin_x" "$origin_y" "$@" || true
-  return 1
 }
 
 # The source picture's origin is at (169, 385), the image's at (469, 385),
