@@ -1,5 +1,50 @@
 // vektra [--headless] [--screen WxH] [--zoom N] [--replay FILE]
+//        vektra --help | --version
+#include <cstdio>
+#include <cstring>
+
 #include "app/program.h"
 #include "host/platform.h"
 
-int main(int argc, char** argv) { return host::HostMain(argc, argv, vektraProgram); }
+#ifndef VEKTRA_VERSION
+#error "the build passes the project version as VEKTRA_VERSION"
+#endif
+
+namespace {
+
+void printUsage() {
+  std::printf(
+      "Usage: vektra [OPTION]...\n"
+      "Lineaarikuvaukset näkyviksi: kuviot, kuvausmatriisi ja niiden kuvat.\n"
+      "Makes linear mappings visible: figures, a mapping matrix and their images.\n"
+      "\n"
+      "Options:\n"
+      "%s"
+      "  --help           show this help and exit\n"
+      "  --version        show the version and exit\n",
+      host::HostOptionsUsage());
+}
+
+// --help and --version answer on the terminal alone, so they must be seen
+// before the host options open a screen. Returns -1 when neither is given.
+int answerInformationOption(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      printUsage();
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("vektra %s\n", VEKTRA_VERSION);
+      return 0;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int answered = answerInformationOption(argc, argv);
+  if (answered >= 0) return answered;
+  return host::HostMain(argc, argv, vektraProgram);
+}

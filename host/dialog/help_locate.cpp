@@ -31,6 +31,17 @@ std::vector<std::string> HelpFileCandidates(std::string_view name, std::string_v
   return candidates;
 }
 
+std::string InstalledHelpFile(std::string_view name, std::string_view programDirectory) {
+  if (name.empty() || name.front() == '/' || programDirectory.empty()) return {};
+  const std::size_t slash = name.rfind('/');
+  const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  const std::string_view folder = file.substr(0, file.rfind('.'));
+  if (folder.empty()) return {};
+  std::string path(programDirectory);
+  if (path.back() != '/') path.push_back('/');
+  return path + "../share/" + std::string(folder) + "/" + std::string(name);
+}
+
 std::optional<std::string> ReadFirstFile(const std::vector<std::string>& candidates) {
   for (const std::string& candidate : candidates) {
     std::ifstream in(candidate, std::ios::binary);

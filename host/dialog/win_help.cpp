@@ -4,6 +4,7 @@
 // the current directory; a file that cannot be read is shown as a page
 // saying so, and WinHelp answers FALSE.
 #include <string>
+#include <vector>
 
 #include "host/dialog/help_file.h"
 #include "host/dialog/help_locate.h"
@@ -35,7 +36,13 @@ BOOL WinHelp(HWND hwnd, const char* helpFile, UINT command, DWORD data) {
   if ((command != HELP_INDEX && command != HELP_CONTEXT) || helpFile == nullptr || helpFile[0] == '\0') return FALSE;
   const std::string name = helpFile;
   const std::size_t page = command == HELP_CONTEXT ? static_cast<std::size_t>(data) : 0;
-  const auto text = dialog::ReadFirstFile(dialog::HelpFileCandidates(name, dialog::ProgramDirectory()));
+  const std::string programDirectory = dialog::ProgramDirectory();
+  std::vector<std::string> candidates = dialog::HelpFileCandidates(name, programDirectory);
+  // An installed program finds its help among its data, after the places a
+  // build tree or a copied-out program keeps it.
+  const std::string installed = dialog::InstalledHelpFile(name, programDirectory);
+  if (!installed.empty()) candidates.push_back(installed);
+  const auto text = dialog::ReadFirstFile(candidates);
   dialog::HelpDocument doc = text ? dialog::ParseHelpFile(*text) : dialog::HelpDocument{};
   const bool readable = !doc.pages.empty();
   if (!readable) doc = MissingFile(name);

@@ -211,5 +211,16 @@ TEST(HelpLocate, NextToTheProgramThenTheCurrentDirectoryOrAnAbsoluteName) {
   EXPECT_FALSE(ReadFirstFile({dir + "/no-such.hlp"}).has_value());
 }
 
+TEST(HelpLocate, InstalledHelpLivesInTheShareFolderNamedAfterTheFile) {
+  EXPECT_EQ(InstalledHelpFile("vektra.hlp", "/usr/bin"), "/usr/bin/../share/vektra/vektra.hlp");
+  EXPECT_EQ(InstalledHelpFile("vektra.hlp", "/"), "/../share/vektra/vektra.hlp");
+  EXPECT_EQ(InstalledHelpFile("readme", "/opt/bin/"), "/opt/bin/../share/readme/readme");
+  EXPECT_EQ(InstalledHelpFile("a.b.hlp", "/opt"), "/opt/../share/a.b/a.b.hlp");
+  EXPECT_EQ(InstalledHelpFile("sub/x.hlp", "/opt"), "/opt/../share/x/sub/x.hlp");
+  // No name to take the folder from, nothing relative to place, or no program folder.
+  for (const char* name : {"", ".hlp", "/x/y.hlp"}) EXPECT_EQ(InstalledHelpFile(name, "/opt"), "") << name;
+  EXPECT_EQ(InstalledHelpFile("vektra.hlp", ""), "");
+}
+
 }  // namespace
 }  // namespace host::dialog
