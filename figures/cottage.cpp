@@ -33,8 +33,7 @@ void drawDoor(cMuunnettuIkkuna& view) {
 
 }  // namespace
 
-cMokki::cMokki(const Vector& position, host::HPEN pen, const Matrix& matrix, double radius,
-               const Vector& secondPoint)
+cMokki::cMokki(const Vector& position, host::HPEN pen, const Matrix& matrix, double radius, const Vector& secondPoint)
     : cSateellinen(position, pen, matrix, radius, secondPoint),
       body(Vector(), penTable().penAt(PEN_GREEN), Matrix::identity()),
       roof(Vector(), penTable().penAt(PEN_GREEN), Matrix::identity()) {}

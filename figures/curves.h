@@ -33,8 +33,7 @@ void drawSampled(cMuunnettuIkkuna& view, double t0, double step, double end, Poi
 // A figure that is one sampled curve, drawn through its placement matrix;
 // the view gets its own mapping back afterwards.
 template <typename PointAt>
-void drawCurve(cMuunnettuIkkuna& view, const Matrix& placement, double t0, double step, double end,
-               PointAt pointAt) {
+void drawCurve(cMuunnettuIkkuna& view, const Matrix& placement, double t0, double step, double end, PointAt pointAt) {
   const Matrix kept = pushFigureMatrix(view, placement);
   drawSampled(view, t0, step, end, pointAt);
   setMappingMatrix(view, kept);

@@ -23,8 +23,7 @@ bool placedByArea() {
 }
 
 template <typename Figure>
-cSateellinen* make(host::HPEN pen, const Matrix& placement, const Vector& position = Vector(),
-                   double radius = 1.0) {
+cSateellinen* make(host::HPEN pen, const Matrix& placement, const Vector& position = Vector(), double radius = 1.0) {
   return new (std::nothrow) Figure(position, pen, placement, radius, Vector());
 }
 

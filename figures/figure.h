@@ -20,8 +20,8 @@ class cPiirrettava_objekti {
   // The caller has selected the figure's pen; the view is the caller's copy.
   virtual void draw(cMuunnettuIkkuna view);
 
-  Vector position;  // anchor in own coordinates; a line's first end point
-  Matrix matrix;    // placement: own coordinates to world
+  Vector position;          // anchor in own coordinates; a line's first end point
+  Matrix matrix;            // placement: own coordinates to world
   std::int16_t mapped = 0;  // set by the map command, never reset
   host::HPEN pen = 0;       // one of the pen table's; not owned
 };

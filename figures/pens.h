@@ -7,9 +7,9 @@
 #include "host/types.h"
 
 inline constexpr int PEN_COUNT = 9;
-inline constexpr std::int16_t PEN_GREEN = 0;   // previews and a cottage's parts
-inline constexpr std::int16_t PEN_WHITE = 6;   // the coordinate axes
-inline constexpr std::int16_t PEN_BLACK = 8;   // made with the others, never selected
+inline constexpr std::int16_t PEN_GREEN = 0;  // previews and a cottage's parts
+inline constexpr std::int16_t PEN_WHITE = 6;  // the coordinate axes
+inline constexpr std::int16_t PEN_BLACK = 8;  // made with the others, never selected
 
 // The colour menu's items 307..314 name pens 0..7.
 inline constexpr unsigned FIRST_COLOUR_ITEM = 307;

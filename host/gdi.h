@@ -31,7 +31,7 @@ inline constexpr int DEFAULT_GUI_FONT = 17;
 
 // Binary raster operations (SetROP2).
 inline constexpr int R2_BLACK = 1;
-inline constexpr int R2_NOT = 6;       // invert the destination
+inline constexpr int R2_NOT = 6;  // invert the destination
 inline constexpr int R2_XORPEN = 7;
 inline constexpr int R2_NOP = 11;
 inline constexpr int R2_COPYPEN = 13;
@@ -133,8 +133,8 @@ int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format);
 
 // Block copies. StretchBlt samples the nearest source pixel.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop);
-BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, int swidth,
-                int sheight, DWORD rop);
+BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, int swidth, int sheight,
+                DWORD rop);
 
 // Clipping of a DC in its own coordinates (intersected with what the DC may
 // draw on at all). Returns FALSE on a bad handle.

@@ -36,7 +36,7 @@ struct InputEvent {
   Type type = Type::MouseMove;
   int x = 0, y = 0;  // screen pixels
   MouseButton button = MouseButton::Left;
-  WORD key = 0;          // virtual-key code
+  WORD key = 0;            // virtual-key code
   char32_t character = 0;  // what the key press types (0: nothing)
   unsigned modifiers = 0;  // MOD_* at the time of the event
   std::string text;        // UTF-8

@@ -33,8 +33,8 @@ class Context {
 // words: the line split at blanks, the command name first. rest: the line
 // after the command name with its leading blanks removed. Returns false with
 // a reason in error when the line is wrong.
-using Command = std::function<bool(const std::vector<std::string>& words, const std::string& rest,
-                                   Context& context, std::string* error)>;
+using Command = std::function<bool(const std::vector<std::string>& words, const std::string& rest, Context& context,
+                                   std::string* error)>;
 // Adds (or replaces) a command. The built-in ones cannot be replaced.
 void RegisterCommand(const std::string& name, Command command);
 

@@ -77,8 +77,8 @@ WORD RegisterClass(const WNDCLASS* wc);
 BOOL GetClassInfo(HINSTANCE instance, const char* className, WNDCLASS* out);
 BOOL UnregisterClass(const char* className, HINSTANCE instance);
 // hMenu is a menu handle for top-level windows and the control id for children.
-HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param);
+HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param);
 HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y, int width, int height,
                   HWND parent, HMENU menuOrId, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND hwnd);

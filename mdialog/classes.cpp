@@ -36,8 +36,8 @@ host::DWORD withFrame(host::DWORD style) {
 
 }  // namespace
 
-int MDialogRegisterClass(host::HINSTANCE instance, const char* className, const char* iconName,
-                         host::WNDPROC classProc, MDialogClassHook classHook) {
+int MDialogRegisterClass(host::HINSTANCE instance, const char* className, const char* iconName, host::WNDPROC classProc,
+                         MDialogClassHook classHook) {
   host::WNDCLASS existing;
   if (mdialog::platform().GetClassInfo(0, className, &existing)) return 0;
   host::WNDCLASS wc = classOf(instance, className, iconName, classProc);
@@ -48,10 +48,10 @@ int MDialogRegisterClass(host::HINSTANCE instance, const char* className, const 
   return 0;
 }
 
-host::HWND MDialogStartApp(host::HINSTANCE instance, const char* className, const char* iconName,
-                           host::HWND parent, const char* templateName, host::WNDPROC classProc,
-                           host::DLGPROC dialogProc, host::LPARAM initParam, int showCommand,
-                           MDialogClassHook classHook, MDialogTemplateHook templateHook) {
+host::HWND MDialogStartApp(host::HINSTANCE instance, const char* className, const char* iconName, host::HWND parent,
+                           const char* templateName, host::WNDPROC classProc, host::DLGPROC dialogProc,
+                           host::LPARAM initParam, int showCommand, MDialogClassHook classHook,
+                           MDialogTemplateHook templateHook) {
   mdialog::detail::rememberInstance(instance);
   MDialogRegisterClass(MDialogInstance(parent), className, iconName, classProc, classHook);
   host::HWND window = MDialogCreate(parent, templateName, dialogProc, initParam, templateHook);
@@ -59,9 +59,9 @@ host::HWND MDialogStartApp(host::HINSTANCE instance, const char* className, cons
   return window;
 }
 
-host::HWND MDialogCreateWindow(host::HINSTANCE instance, const char* className, const char* iconName,
-                               host::HWND parent, const char* title, host::WNDPROC windowProc, host::DWORD style,
-                               int showCommand, MDialogClassHook classHook) {
+host::HWND MDialogCreateWindow(host::HINSTANCE instance, const char* className, const char* iconName, host::HWND parent,
+                               const char* title, host::WNDPROC windowProc, host::DWORD style, int showCommand,
+                               MDialogClassHook classHook) {
   const mdialog::Platform& p = mdialog::platform();
   host::WNDCLASS wc = classOf(instance, className, iconName, windowProc);
   wc.cbWndExtra = 0;

@@ -13,9 +13,8 @@ enum class Kind { Command, Scroll, Plain };
 
 // Messages whose wParam is the key and whose lParam carries a control
 // window in its low word and a code in its high word.
-constexpr host::UINT commandLike[] = {host::WM_ACTIVATE,    host::WM_CHARTOITEM, host::WM_VKEYTOITEM,
-                                      host::WM_COMMAND,     host::WM_MENUSELECT, host::WM_MENUCHAR,
-                                      host::WM_PARENTNOTIFY, 0};
+constexpr host::UINT commandLike[] = {host::WM_ACTIVATE,   host::WM_CHARTOITEM, host::WM_VKEYTOITEM,   host::WM_COMMAND,
+                                      host::WM_MENUSELECT, host::WM_MENUCHAR,   host::WM_PARENTNOTIFY, 0};
 
 constexpr std::uint32_t ANY_CODE = MD_ANY;
 

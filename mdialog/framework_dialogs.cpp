@@ -17,7 +17,8 @@ bool isOkOrCancel(host::UINT message, host::WPARAM wParam) {
 host::BOOL MDIALOGABOUT(host::HWND dialog, host::UINT message, host::WPARAM wParam, host::LPARAM lParam) {
   if (message == host::WM_INITDIALOG) {
     const auto* text = reinterpret_cast<const MDialogAboutText*>(lParam);
-    if (text != nullptr) mdialog::platform().SetWindowText(mdialog::platform().GetDlgItem(dialog, text->id), text->text);
+    if (text != nullptr)
+      mdialog::platform().SetWindowText(mdialog::platform().GetDlgItem(dialog, text->id), text->text);
     return host::TRUE;
   }
   if (!isOkOrCancel(message, wParam)) return host::FALSE;

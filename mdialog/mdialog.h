@@ -22,11 +22,11 @@ inline constexpr std::int32_t MD_CONTINUE = 0x1234FFFE;
 inline constexpr std::int32_t MD_VETOED = -1;
 
 // ---- Match keys of an entry ----
-inline constexpr std::uint16_t MD_ANY = 0x7FFF;     // message, id or (as 0x00007FFF) code
-inline constexpr std::uint16_t MD_SCROLL = 0x086E;  // message: WM_HSCROLL or WM_VSCROLL
-inline constexpr std::uint16_t MD_SUBMAP = 0x7FFE;  // message: the entry names a nested map
-inline constexpr std::uint16_t MD_RANGE = 0x7FFE;   // id: lo <= key <= hi
-inline constexpr std::uint16_t MD_LIST = 0x7FFD;    // id: the key is in the id list at lo
+inline constexpr std::uint16_t MD_ANY = 0x7FFF;                 // message, id or (as 0x00007FFF) code
+inline constexpr std::uint16_t MD_SCROLL = 0x086E;              // message: WM_HSCROLL or WM_VSCROLL
+inline constexpr std::uint16_t MD_SUBMAP = 0x7FFE;              // message: the entry names a nested map
+inline constexpr std::uint16_t MD_RANGE = 0x7FFE;               // id: lo <= key <= hi
+inline constexpr std::uint16_t MD_LIST = 0x7FFD;                // id: the key is in the id list at lo
 inline constexpr std::int32_t MD_PARAM_ID = 0x12347FFF;         // param: the matched key
 inline constexpr std::int32_t MD_PARAM_LISTVALUE = 0x12347FFD;  // param: the id list's value
 
@@ -36,13 +36,13 @@ struct MDialogContext {
   host::UINT message = 0;
   host::WPARAM wParam = 0;
   host::LPARAM lParam = 0;
-  host::HDC hdc = 0;            // only for entries with needsDC
+  host::HDC hdc = 0;  // only for entries with needsDC
   std::int32_t param = 0;
-  host::HWND control = 0;       // command-like and scroll messages
-  std::uint16_t id = 0;         // the key; 0 for plain messages
-  std::uint16_t code = 0;       // low word of the code; 0 for plain messages
-  std::int16_t scrollPos = 0;   // scroll messages only
-  std::int16_t scrollBar = 0;   // SB_HORZ, SB_VERT or SB_CTL; scroll messages only
+  host::HWND control = 0;      // command-like and scroll messages
+  std::uint16_t id = 0;        // the key; 0 for plain messages
+  std::uint16_t code = 0;      // low word of the code; 0 for plain messages
+  std::int16_t scrollPos = 0;  // scroll messages only
+  std::int16_t scrollBar = 0;  // SB_HORZ, SB_VERT or SB_CTL; scroll messages only
 };
 
 using MDialogHandler = std::int32_t (*)(MDialogContext*);
@@ -160,17 +160,17 @@ MDialogTemplate MDialogLoadTemplate(host::HINSTANCE instance, const char* name, 
 void MDialogFreeTemplate(MDialogTemplate* loaded);
 
 // ---- Classes, windows, accelerators, the loop ----
-int MDialogRegisterClass(host::HINSTANCE instance, const char* className, const char* iconName,
-                         host::WNDPROC classProc, MDialogClassHook classHook);
+int MDialogRegisterClass(host::HINSTANCE instance, const char* className, const char* iconName, host::WNDPROC classProc,
+                         MDialogClassHook classHook);
 // The one hook of the start serves both the class and the template; here it
 // comes as the two typed hooks.
-host::HWND MDialogStartApp(host::HINSTANCE instance, const char* className, const char* iconName,
-                           host::HWND parent, const char* templateName, host::WNDPROC classProc,
-                           host::DLGPROC dialogProc, host::LPARAM initParam, int showCommand,
-                           MDialogClassHook classHook, MDialogTemplateHook templateHook = nullptr);
-host::HWND MDialogCreateWindow(host::HINSTANCE instance, const char* className, const char* iconName,
-                               host::HWND parent, const char* title, host::WNDPROC windowProc, host::DWORD style,
-                               int showCommand, MDialogClassHook classHook);
+host::HWND MDialogStartApp(host::HINSTANCE instance, const char* className, const char* iconName, host::HWND parent,
+                           const char* templateName, host::WNDPROC classProc, host::DLGPROC dialogProc,
+                           host::LPARAM initParam, int showCommand, MDialogClassHook classHook,
+                           MDialogTemplateHook templateHook = nullptr);
+host::HWND MDialogCreateWindow(host::HINSTANCE instance, const char* className, const char* iconName, host::HWND parent,
+                               const char* title, host::WNDPROC windowProc, host::DWORD style, int showCommand,
+                               MDialogClassHook classHook);
 int MDialogAddAccelerators(host::HWND window, const char* tableName, bool global);
 int MDialogRun();
 
@@ -191,8 +191,8 @@ inline constexpr int MD_MAX_BACKGROUNDS = 10;
 
 struct MDialogBackground {
   std::int16_t mode = MD_BG_AT_ORIGIN;
-  host::HWND window = 0;      // 0: the default of every window without its own
-  host::HBITMAP bitmap = 0;   // owned
+  host::HWND window = 0;     // 0: the default of every window without its own
+  host::HBITMAP bitmap = 0;  // owned
 };
 
 int MDialogSetBackground(host::HINSTANCE instance, host::HWND window, const char* bitmapName, std::int16_t mode);

@@ -44,8 +44,8 @@ int MDialogModal(host::HWND parent, const char* name, host::DLGPROC dialogProc, 
     // The modal run takes the resource itself, not a locked copy.
     if (loaded.locked != nullptr) p.GlobalUnlock(loaded.resource);
     loaded.locked = nullptr;
-    result = p.DialogBoxIndirectParam(instance, loaded.resource, parent,
-                                      reinterpret_cast<host::DLGPROC>(procInstance), initParam);
+    result = p.DialogBoxIndirectParam(instance, loaded.resource, parent, reinterpret_cast<host::DLGPROC>(procInstance),
+                                      initParam);
   }
   MDialogFreeTemplate(&loaded);
   p.FreeProcInstance(procInstance);

@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 status=0
+echo "=== layout ==="
+scripts/format.sh || status=1
 for preset in default asan; do
   echo "=== $preset build ==="
   cmake --preset "$preset" >/dev/null

@@ -2,8 +2,7 @@
 
 #include "view/projection.h"
 
-void drawAxis(cMuunnettuIkkuna& view, const Vector& origin, std::int16_t axis, host::HPEN pen,
-              std::int16_t grid) {
+void drawAxis(cMuunnettuIkkuna& view, const Vector& origin, std::int16_t axis, host::HPEN pen, std::int16_t grid) {
   selectPen(view, pen);
   if (axis != AXIS_NUMBER_X && axis != AXIS_NUMBER_Y && axis != AXIS_NUMBER_Z) {
     restorePen(view);

@@ -14,6 +14,5 @@ inline constexpr std::int16_t AXIS_NUMBER_Y = 1;
 inline constexpr std::int16_t AXIS_NUMBER_Z = 2;
 
 // Axis 0, 1 or 2; any other number draws nothing. grid is a flag.
-void drawAxis(cMuunnettuIkkuna& view, const Vector& origin, std::int16_t axis, host::HPEN pen,
-              std::int16_t grid);
+void drawAxis(cMuunnettuIkkuna& view, const Vector& origin, std::int16_t axis, host::HPEN pen, std::int16_t grid);
 void drawTicksOrGrid(cMuunnettuIkkuna& view, const Vector& origin, std::int16_t axis, std::int16_t grid);

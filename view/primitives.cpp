@@ -20,8 +20,7 @@ void record(cMuunnettuIkkuna& view, bool isLine, const Vector& local, const Vect
 // A segment reaching beyond the pixel range is cut in double precision, so
 // the part that is visible keeps its true direction.
 void drawClipped(cMuunnettuIkkuna& view, Segment s) {
-  const bool finite =
-      std::isfinite(s.x0) && std::isfinite(s.y0) && std::isfinite(s.x1) && std::isfinite(s.y1);
+  const bool finite = std::isfinite(s.x0) && std::isfinite(s.y0) && std::isfinite(s.x1) && std::isfinite(s.y1);
   if (!finite || !clipToBox(s, PIXEL_MIN, PIXEL_MAX)) {
     host::MoveToEx(view.surface, roundToPixel(s.x1), roundToPixel(s.y1), nullptr);
     return;
@@ -53,10 +52,6 @@ void lineToPoint(cMuunnettuIkkuna& view, const Vector& p) {
   drawClipped(view, s);
 }
 
-void selectPen(cMuunnettuIkkuna& view, host::HPEN pen) {
-  view.savedPen = host::SelectObject(view.surface, pen);
-}
+void selectPen(cMuunnettuIkkuna& view, host::HPEN pen) { view.savedPen = host::SelectObject(view.surface, pen); }
 
-void restorePen(cMuunnettuIkkuna& view) {
-  view.releasedPen = host::SelectObject(view.surface, view.savedPen);
-}
+void restorePen(cMuunnettuIkkuna& view) { view.releasedPen = host::SelectObject(view.surface, view.savedPen); }

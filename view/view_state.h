@@ -27,16 +27,16 @@ class cMuunnettuIkkuna {
   host::HPEN releasedPen = 0;  // displaced by the last restorePen; nothing reads it
   host::HPEN savedPen = 0;     // displaced by the last selectPen
   ClientRect clientRect;
-  Matrix deviceMatrix;  // world units to pixels of this window
+  Matrix deviceMatrix;                 // world units to pixels of this window
   std::int16_t scale = DEFAULT_SCALE;  // pixels per unit, always positive
   std::int16_t unitsAcross = 0;
   std::int16_t unitsUp = 0;
   double aspect = 1.0;
   double halfWidth = 0.0;
   double halfHeight = 0.0;
-  Matrix mappingMatrix;  // the mapping this window shows
-  Matrix viewMatrix;     // the turn of the whole scene
-  std::int16_t gridExtent = 0;  // half-length of the axes and the grid, in units
+  Matrix mappingMatrix;          // the mapping this window shows
+  Matrix viewMatrix;             // the turn of the whole scene
+  std::int16_t gridExtent = 0;   // half-length of the axes and the grid, in units
   std::int16_t windowIndex = 0;  // 0 source picture, 1 image
   std::int16_t isActive = 0;
   host::HDC surface = 0;  // set only while the window is being drawn

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr host::DWORD PICTURE_WINDOW_STYLE = host::WS_CHILD | host::WS_CLIPSIBLINGS | host::WS_CAPTION |
-                                             host::WS_THICKFRAME;
+constexpr host::DWORD PICTURE_WINDOW_STYLE =
+    host::WS_CHILD | host::WS_CLIPSIBLINGS | host::WS_CAPTION | host::WS_THICKFRAME;
 
 // Figures and axes are drawn on black, and each window sets its cursor on
 // every mouse move itself.
@@ -44,8 +44,7 @@ cKahvat& windowSet() {
 }
 
 std::int16_t addPictureWindow(cKahvat& set, std::int16_t active, host::HWND parent, host::HINSTANCE instance,
-                              std::int16_t index, const char* caption, const char* className,
-                              host::WNDPROC procedure) {
+                              std::int16_t index, const char* caption, const char* className, host::WNDPROC procedure) {
   if (set.count >= WINDOW_SET_LIMIT) return 1;
   // Slots are taken in order, so the slot after the last one stays empty.
   if (index != set.count) return 1;

@@ -37,8 +37,7 @@ cKahvat& windowSet();
 // The view starts unrotated and unzoomed, fitted to the new window; if it
 // cannot be made the window still takes its slot, without a view.
 std::int16_t addPictureWindow(cKahvat& set, std::int16_t active, host::HWND parent, host::HINSTANCE instance,
-                              std::int16_t index, const char* caption, const char* className,
-                              host::WNDPROC procedure);
+                              std::int16_t index, const char* caption, const char* className, host::WNDPROC procedure);
 // Slots 0 and 1 share the client area below the toolbar; the toolbar and
 // the coefficient dialog move along with them.
 void placePictureWindow(host::HWND parent, host::HWND window, std::int16_t index);

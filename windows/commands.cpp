@@ -37,8 +37,8 @@ std::int32_t deleteFigures(MDialogContext* context) {
 std::int32_t rotateCommand(MDialogContext* context) {
   ApplicationState& state = appState();
   if (state.currentDimension == 2) {
-    host::MessageBox(state.mainDialog, "Kierrot voi tehdä vasta korkeammissa \n ulottuvuuksissa!!!",
-                     "Vizorurarudidu", host::MB_OK);
+    host::MessageBox(state.mainDialog, "Kierrot voi tehdä vasta korkeammissa \n ulottuvuuksissa!!!", "Vizorurarudidu",
+                     host::MB_OK);
     return 0;
   }
   // A painting in progress would finish a picture that is about to change.

@@ -53,8 +53,8 @@ cSateellinen* makeBoxPreview(const Matrix& placement) {
 
 // A line from the clicked point at the placement depth.
 cSateellinen* makeLinePreview(const Matrix& placement) {
-  cSateellinen* line = new (std::nothrow) cViiva(Vector(), penTable().penAt(PEN_GREEN), Matrix::identity(), 1.0,
-                                                 Vector());
+  cSateellinen* line =
+      new (std::nothrow) cViiva(Vector(), penTable().penAt(PEN_GREEN), Matrix::identity(), 1.0, Vector());
   if (line != nullptr) line->setFirstPoint(placement.column(3));
   return line;
 }

@@ -14,9 +14,7 @@
 
 namespace {
 
-bool gridShown(host::HMENU menu) {
-  return host::GetMenuState(menu, CMD_GRID, host::MF_BYCOMMAND) == host::MF_CHECKED;
-}
+bool gridShown(host::HMENU menu) { return host::GetMenuState(menu, CMD_GRID, host::MF_BYCOMMAND) == host::MF_CHECKED; }
 
 void drawAxes(cMuunnettuIkkuna& view, std::int16_t grid) {
   const host::HPEN white = penTable().penAt(PEN_WHITE);

@@ -30,8 +30,7 @@ std::string kindProblem(ArtKind kind, const PixelArt& art) {
     case ArtKind::Cursor:
       if (!art.hasHotSpot) return "a cursor needs \"hotspot X Y\" in its header";
       return "";
-    case ArtKind::Icon:
-      return "";
+    case ArtKind::Icon: return "";
   }
   return "unknown kind of art";
 }

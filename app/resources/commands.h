@@ -5,14 +5,14 @@
 #pragma once
 
 // ---- Toolbar: figure types (the tool placed next) ----
-inline constexpr int CMD_CUBE = 131;         // "K&uutio", key u
-inline constexpr int CMD_ELLIPSE = 132;      // "&Ellipsi", key e
-inline constexpr int CMD_PARABOLA = 133;     // "Paraa&b", key b
-inline constexpr int CMD_Z_SPIRAL = 134;     // "z-spi&r", key r
-inline constexpr int CMD_Y_SPIRAL = 135;     // "y-&spir", key s
-inline constexpr int CMD_TRIANGLE = 136;     // "Kol&Mio", key m
-inline constexpr int CMD_COTTAGE = 137;      // "M&Ökki", key ö
-inline constexpr int CMD_FREE_LINE = 138;    // "&Oma", key v
+inline constexpr int CMD_CUBE = 131;       // "K&uutio", key u
+inline constexpr int CMD_ELLIPSE = 132;    // "&Ellipsi", key e
+inline constexpr int CMD_PARABOLA = 133;   // "Paraa&b", key b
+inline constexpr int CMD_Z_SPIRAL = 134;   // "z-spi&r", key r
+inline constexpr int CMD_Y_SPIRAL = 135;   // "y-&spir", key s
+inline constexpr int CMD_TRIANGLE = 136;   // "Kol&Mio", key m
+inline constexpr int CMD_COTTAGE = 137;    // "M&Ökki", key ö
+inline constexpr int CMD_FREE_LINE = 138;  // "&Oma", key v
 inline constexpr int CMD_FIRST_TOOL = CMD_CUBE;
 inline constexpr int CMD_LAST_TOOL = CMD_FREE_LINE;
 
@@ -27,12 +27,12 @@ inline constexpr int CMD_QUIT = 143;    // "&Lopeta", key l
 inline constexpr int CMD_DELETE = 144;  // "Po&ista", key i
 
 // ---- View of the active picture window ----
-inline constexpr int CMD_ROTATE_X = 145;       // "&X", key x: +5 degrees
-inline constexpr int CMD_ROTATE_Y = 146;       // "&Y", key y
-inline constexpr int CMD_ROTATE_Z = 147;       // "&Z", key z
-inline constexpr int CMD_ROTATE_X_BACK = 148;  // key X: -5 degrees
-inline constexpr int CMD_ROTATE_Y_BACK = 149;  // key Y
-inline constexpr int CMD_ROTATE_Z_BACK = 150;  // key Z
+inline constexpr int CMD_ROTATE_X = 145;        // "&X", key x: +5 degrees
+inline constexpr int CMD_ROTATE_Y = 146;        // "&Y", key y
+inline constexpr int CMD_ROTATE_Z = 147;        // "&Z", key z
+inline constexpr int CMD_ROTATE_X_BACK = 148;   // key X: -5 degrees
+inline constexpr int CMD_ROTATE_Y_BACK = 149;   // key Y
+inline constexpr int CMD_ROTATE_Z_BACK = 150;   // key Z
 inline constexpr int CMD_RESET_ROTATION = 151;  // "&Paluu", key p
 inline constexpr int CMD_ZOOM_IN = 152;         // "&+", key +
 inline constexpr int CMD_ZOOM_OUT = 153;        // "&-", key _
@@ -41,8 +41,8 @@ inline constexpr int CMD_FIRST_VIEW_COMMAND = CMD_ROTATE_X;
 inline constexpr int CMD_LAST_VIEW_COMMAND = CMD_ZOOM_RESET;
 
 // ---- Toolbar: the rest ----
-inline constexpr int CMD_IDENTITY = 155;    // "I-mat"
-inline constexpr int CMD_CALCULATOR = 156;  // "Laskin"
+inline constexpr int CMD_IDENTITY = 155;     // "I-mat"
+inline constexpr int CMD_CALCULATOR = 156;   // "Laskin"
 inline constexpr int ID_Z_COORDINATE = 157;  // edit field beside "z-koord:"
 inline constexpr int ID_COLOUR_BUTTON = 158;
 
@@ -54,11 +54,11 @@ inline constexpr int CMD_CELL_RIGHT = 163;
 inline constexpr int CMD_SWITCH_FOCUS = 164;  // Tab
 
 // ---- Menu ----
-inline constexpr int CMD_ABOUT = 201;  // "&Ohjelmasta"
-inline constexpr int CMD_HELP = 202;   // "&Avustus"
-inline constexpr int CMD_DIMENSION_2 = 301;  // "&2x2"
-inline constexpr int CMD_DIMENSION_3 = 302;  // "&3x3"
-inline constexpr int CMD_DIMENSION_4 = 303;  // "&4x4"
+inline constexpr int CMD_ABOUT = 201;               // "&Ohjelmasta"
+inline constexpr int CMD_HELP = 202;                // "&Avustus"
+inline constexpr int CMD_DIMENSION_2 = 301;         // "&2x2"
+inline constexpr int CMD_DIMENSION_3 = 302;         // "&3x3"
+inline constexpr int CMD_DIMENSION_4 = 303;         // "&4x4"
 inline constexpr int CMD_ROTATION_DIALOG = 304;     // "&Kierto"
 inline constexpr int CMD_SHEAR_DIALOG = 305;        // "&Vääntö"
 inline constexpr int CMD_TRANSLATION_DIALOG = 306;  // "&Siirto"

@@ -79,8 +79,7 @@ std::vector<DialogControl> rotationControls() {
       control(CLASS_BUTTON, ID_ROTATION_AXIS_Z, "&Z-akseli", 92, 64, 60, 12, radio),
       control(CLASS_STATIC, -1, "&Kiertokulma:", 16, 13, 50, 10, SS_LEFT | WS_GROUP),
       control(CLASS_EDIT, ID_ROTATION_ANGLE, "", 16, 28, 30, 13, ES_RIGHT | WS_BORDER | WS_TABSTOP),
-      control(CLASS_BUTTON, ID_ROTATION_REPLACE, "&Matriisiin sijoitus", 17, 59, 66, 21,
-              BS_AUTOCHECKBOX | WS_TABSTOP),
+      control(CLASS_BUTTON, ID_ROTATION_REPLACE, "&Matriisiin sijoitus", 17, 59, 66, 21, BS_AUTOCHECKBOX | WS_TABSTOP),
       defaultButton(ID_ROTATION_OK, "&OK", 33, 82, 38, 19),
       pushButton(ID_ROTATION_CANCEL, "&Peruuta", 91, 82, 38, 19),
   };
@@ -149,24 +148,23 @@ const DialogTemplate& coefficientTemplate() {
 }
 
 const DialogTemplate& rotationTemplate() {
-  static const DialogTemplate t = makeTemplate(kFramedPopup | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 5, 18, 161, 110,
-                                               "Kierto", rotationControls());
+  static const DialogTemplate t =
+      makeTemplate(kFramedPopup | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 5, 18, 161, 110, "Kierto", rotationControls());
   return t;
 }
 
 const DialogTemplate& translationTemplate() {
-  static const DialogTemplate t =
-      makeTemplate(kFramedPopup, 6, 15, 167, 119, "Siirto",
-                   axisFieldControls({ID_TRANSLATION_X, ID_TRANSLATION_Y, ID_TRANSLATION_Z, ID_TRANSLATION_Z_LABEL,
-                                      ID_TRANSLATION_REPLACE, ID_TRANSLATION_OK, ID_TRANSLATION_CANCEL,
-                                      "&Matriisiin sijoitus"}));
+  static const DialogTemplate t = makeTemplate(
+      kFramedPopup, 6, 15, 167, 119, "Siirto",
+      axisFieldControls({ID_TRANSLATION_X, ID_TRANSLATION_Y, ID_TRANSLATION_Z, ID_TRANSLATION_Z_LABEL,
+                         ID_TRANSLATION_REPLACE, ID_TRANSLATION_OK, ID_TRANSLATION_CANCEL, "&Matriisiin sijoitus"}));
   return t;
 }
 
 const DialogTemplate& shearTemplate() {
-  static const DialogTemplate t = makeTemplate(
-      kFramedPopup, 6, 15, 167, 119, "Vääntö",
-      axisFieldControls({ID_SHEAR_X, ID_SHEAR_Y, ID_SHEAR_Z, ID_SHEAR_Z_LABEL, ID_SHEAR_REPLACE, ID_SHEAR_OK,
-                         ID_SHEAR_CANCEL, "&Matriisin sijoitus"}));
+  static const DialogTemplate t =
+      makeTemplate(kFramedPopup, 6, 15, 167, 119, "Vääntö",
+                   axisFieldControls({ID_SHEAR_X, ID_SHEAR_Y, ID_SHEAR_Z, ID_SHEAR_Z_LABEL, ID_SHEAR_REPLACE,
+                                      ID_SHEAR_OK, ID_SHEAR_CANCEL, "&Matriisin sijoitus"}));
   return t;
 }

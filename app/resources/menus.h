@@ -3,6 +3,6 @@
 
 #include "host/resources.h"
 
-const host::MenuTemplate& mainMenuTemplate();            // menu MENU
-const host::AcceleratorTemplate& pikaAccelerators();     // accelerator table PIKA
-const host::AcceleratorTemplate& menuAccelerators();     // accelerator table MENU (never loaded)
+const host::MenuTemplate& mainMenuTemplate();         // menu MENU
+const host::AcceleratorTemplate& pikaAccelerators();  // accelerator table PIKA
+const host::AcceleratorTemplate& menuAccelerators();  // accelerator table MENU (never loaded)

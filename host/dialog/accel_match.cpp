@@ -22,8 +22,8 @@ bool MatchesCharacter(const ACCEL& a, UINT message, WPARAM c) {
 std::optional<WORD> MatchAccelerator(const std::vector<ACCEL>& table, UINT message, WPARAM wParam,
                                      KeyModifiers modifiers) {
   for (const ACCEL& a : table) {
-    const bool match = (a.fVirt & FVIRTKEY) ? MatchesVirtualKey(a, message, wParam, modifiers)
-                                            : MatchesCharacter(a, message, wParam);
+    const bool match =
+        (a.fVirt & FVIRTKEY) ? MatchesVirtualKey(a, message, wParam, modifiers) : MatchesCharacter(a, message, wParam);
     if (match) return a.cmd;
   }
   return std::nullopt;

@@ -82,7 +82,7 @@ class ButtonState {
 
   ButtonKind kind_;
   bool pressed_ = false;
-  bool tracking_ = false;    // the mouse button went down on the control and is still down
+  bool tracking_ = false;  // the mouse button went down on the control and is still down
   bool spaceHeld_ = false;
   bool focused_ = false;
   bool enabled_ = true;

@@ -8,9 +8,7 @@ void NotifyParent(HWND control, WORD code) {
   SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetWindowWord(control, GWW_ID)), MAKELPARAM(control, code));
 }
 
-bool IsSystemKey(UINT message) {
-  return message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_SYSCHAR;
-}
+bool IsSystemKey(UINT message) { return message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_SYSCHAR; }
 
 LRESULT PassSystemKey(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const bool child = (GetWindowLong(hwnd, GWL_STYLE) & static_cast<LONG>(WS_CHILD)) != 0;

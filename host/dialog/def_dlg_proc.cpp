@@ -14,8 +14,7 @@ namespace {
 // Messages whose answer is the procedure's own return value rather than
 // DWL_MSGRESULT.
 bool AnswersDirectly(UINT message) {
-  return message == WM_INITDIALOG || message == WM_CTLCOLOR || message == WM_CHARTOITEM ||
-         message == WM_VKEYTOITEM;
+  return message == WM_INITDIALOG || message == WM_CTLCOLOR || message == WM_CHARTOITEM || message == WM_VKEYTOITEM;
 }
 
 void SendFirstSize(HWND hwnd) {

@@ -91,9 +91,8 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& tmpl, HW
   const DWORD exStyle = (plan.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0;
   // Made larger than it will be, so that its frame can be measured around
   // a client area of some size.
-  HWND dialog = CreateWindowEx(exStyle, plan.className.c_str(), plan.caption.c_str(), plan.style & ~WS_VISIBLE,
-                               at.x, at.y, plan.client.cx + kRoom, plan.client.cy + kRoom, parent, menu, instance,
-                               nullptr);
+  HWND dialog = CreateWindowEx(exStyle, plan.className.c_str(), plan.caption.c_str(), plan.style & ~WS_VISIBLE, at.x,
+                               at.y, plan.client.cx + kRoom, plan.client.cy + kRoom, parent, menu, instance, nullptr);
   if (dialog == 0) {
     if (menu != 0) DestroyMenu(menu);
     return 0;

@@ -9,8 +9,8 @@
 
 namespace host {
 
-using dialog::DialogControls;
 using dialog::DescribeControls;
+using dialog::DialogControls;
 using dialog::IndexHolding;
 using dialog::kNoItem;
 

@@ -31,8 +31,8 @@ DialogPlan PlanDialog(const DialogTemplate& tmpl) {
   plan.position = {DialogUnitsToPixelsX(tmpl.x), DialogUnitsToPixelsY(tmpl.y)};
   plan.client = {DialogUnitsToPixelsX(tmpl.cx), DialogUnitsToPixelsY(tmpl.cy)};
   for (const DialogControl& c : tmpl.controls) {
-    plan.controls.push_back({UpperClassName(c.className), c.text ? c.text : "", c.id,
-                             c.style | WS_CHILD | WS_VISIBLE, PixelRect(c.x, c.y, c.cx, c.cy)});
+    plan.controls.push_back({UpperClassName(c.className), c.text ? c.text : "", c.id, c.style | WS_CHILD | WS_VISIBLE,
+                             PixelRect(c.x, c.y, c.cx, c.cy)});
   }
   return plan;
 }

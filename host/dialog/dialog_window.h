@@ -17,7 +17,7 @@ struct DialogInfo {
   int defaultId = 0;       // the template's default push button, 0 for none
   bool sized = false;      // WM_SIZE went to the procedure at the first showing
   bool modal = false;
-  bool ended = false;      // EndDialog was called
+  bool ended = false;  // EndDialog was called
   int result = 0;
   HWND disabledOwner = 0;  // what a modal run disabled and enables again
 };

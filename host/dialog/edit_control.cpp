@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "host/detail/utf8.h"
 #include "host/dialog/control_common.h"
 #include "host/dialog/dialog_controls.h"
 #include "host/dialog/edit_keys.h"
 #include "host/dialog/edit_layout.h"
 #include "host/dialog/edit_view.h"
-#include "host/detail/utf8.h"
 #include "host/dialog/window_table.h"
 #include "host/gdi.h"
 

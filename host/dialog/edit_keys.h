@@ -26,8 +26,8 @@ struct EditKeyOutcome {
 // Left, Right, Home, End (Shift extends the selection), Backspace, Delete,
 // Ctrl+C / Ctrl+X / Ctrl+V, and the older Ctrl+Insert, Shift+Delete and
 // Shift+Insert.
-EditKeyOutcome EditKeyDown(EditModel& model, WORD virtualKey, bool shift, bool control,
-                           const EditClipboard& clipboard, const EditFitCheck& fits = {});
+EditKeyOutcome EditKeyDown(EditModel& model, WORD virtualKey, bool shift, bool control, const EditClipboard& clipboard,
+                           const EditFitCheck& fits = {});
 
 // A character from the keyboard translation; control characters are dropped.
 EditChange EditCharInput(EditModel& model, char32_t c, const EditFitCheck& fits = {});

@@ -50,9 +50,7 @@ void EditModel::setSelection(long start, long end) {
     anchor_ = caret_;
     return;
   }
-  const auto clamp = [this](long p) {
-    return p < 0 ? length_ : std::min(static_cast<std::size_t>(p), length_);
-  };
+  const auto clamp = [this](long p) { return p < 0 ? length_ : std::min(static_cast<std::size_t>(p), length_); };
   anchor_ = clamp(start);
   caret_ = clamp(end);
 }

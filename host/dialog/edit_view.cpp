@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "host/detail/utf8.h"
 #include "host/dialog/edit_control.h"
 #include "host/dialog/paint_tools.h"
-#include "host/detail/utf8.h"
 #include "host/gdi.h"
 
 namespace host::dialog {

@@ -37,8 +37,8 @@ struct HelpPage {
 };
 
 struct HelpDocument {
-  std::vector<HelpPage> pages;       // pages[0] is the contents page
-  std::vector<std::string> problems; // "line N: ..." for a writer of help files
+  std::vector<HelpPage> pages;        // pages[0] is the contents page
+  std::vector<std::string> problems;  // "line N: ..." for a writer of help files
   std::size_t findPage(std::string_view title) const;
 };
 

@@ -62,8 +62,8 @@ class HelpNavigation {
   int scroll() const { return scroll_; }
   bool canGoBack() const { return !history_.empty(); }
 
-  void showContents();           // the contents page from its top, history kept
-  void follow(std::size_t page); // a link: remember where we were
+  void showContents();            // the contents page from its top, history kept
+  void follow(std::size_t page);  // a link: remember where we were
   void back();
   void scrollTo(int scroll, int contentHeight, int viewHeight);
 

@@ -83,9 +83,7 @@ void Key(Viewer& v, WPARAM key) {
     case VK_SPACE: return ScrollTo(v, v.nav.scroll() + page);
     case VK_HOME: return ScrollTo(v, 0);
     case VK_END: return ScrollTo(v, v.layout.height);
-    case VK_BACK:
-      v.nav.back();
-      return Relayout(v);
+    case VK_BACK: v.nav.back(); return Relayout(v);
   }
 }
 

@@ -30,8 +30,8 @@ struct MenuShape {
 
 using MenuTextWidth = std::function<int(std::string_view shown)>;
 
-inline constexpr int kMenuBarPadding = 6;   // each side of a bar item's text
-inline constexpr int kMenuCheckColumn = 16; // room for the check mark left of a popup item's text
+inline constexpr int kMenuBarPadding = 6;    // each side of a bar item's text
+inline constexpr int kMenuCheckColumn = 16;  // room for the check mark left of a popup item's text
 inline constexpr int kMenuPopupPadding = 12;
 inline constexpr int kMenuPopupBorder = 1;
 

@@ -18,9 +18,9 @@ struct MenuSessionView {
   HWND window = 0;
   const MenuShape* shape = nullptr;
   const MenuTracker* tracker = nullptr;
-  HWND popup = 0;              // the open popup's window, 0 when none
+  HWND popup = 0;                      // the open popup's window, 0 when none
   std::size_t popupFor = kNoMenuItem;  // the bar item whose popup it is
-  POINT popupOrigin;           // screen
+  POINT popupOrigin;                   // screen
   const PopupGeometry* popupGeometry = nullptr;
 };
 const MenuSessionView* CurrentMenuSession();

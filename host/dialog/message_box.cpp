@@ -134,8 +134,8 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
   DialogTemplate tmpl;
   tmpl.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | (MessageBoxEscapeAnswer(type) != 0 ? WS_SYSMENU : 0);
   tmpl.caption = caption != nullptr ? caption : "Virhe";
-  HWND hwnd = CreateDialogFromTemplate(0, tmpl, IsWindow(owner) ? owner : 0, BoxProc,
-                                       reinterpret_cast<LPARAM>(&box), true);
+  HWND hwnd =
+      CreateDialogFromTemplate(0, tmpl, IsWindow(owner) ? owner : 0, BoxProc, reinterpret_cast<LPARAM>(&box), true);
   if (hwnd == 0) return 0;
   DisableOwner(hwnd);
   return RunModalDialog(hwnd, MessageBoxEscapeAnswer(type));

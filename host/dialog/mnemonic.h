@@ -10,10 +10,10 @@
 namespace host::dialog {
 
 struct Mnemonic {
-  std::string shown;              // the text as drawn, with the marks removed
-  std::size_t underlineAt = 0;    // byte offset of the underlined code point in shown
-  std::size_t underlineBytes = 0; // 0: nothing underlined
-  char32_t key = 0;               // the case-folded mnemonic, 0 when there is none
+  std::string shown;               // the text as drawn, with the marks removed
+  std::size_t underlineAt = 0;     // byte offset of the underlined code point in shown
+  std::size_t underlineBytes = 0;  // 0: nothing underlined
+  char32_t key = 0;                // the case-folded mnemonic, 0 when there is none
 };
 
 // The first single "&" marks the mnemonic; later single marks are dropped

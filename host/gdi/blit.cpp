@@ -19,9 +19,7 @@ struct Source {
   bool has(long long x, long long y) const {
     return x >= left && y >= top && x < left + picture->width && y < top + picture->height;
   }
-  std::uint32_t at(long long x, long long y) const {
-    return picture->row(static_cast<int>(y - top))[x - left];
-  }
+  std::uint32_t at(long long x, long long y) const { return picture->row(static_cast<int>(y - top))[x - left]; }
 };
 
 void MakeSource(Source& source, const detail::Framebuffer& from, bool sameTarget, const RECT& needed) {

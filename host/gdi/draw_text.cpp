@@ -14,8 +14,8 @@ namespace host {
 namespace {
 
 struct Shown {
-  std::string text;                  // without the prefix marks
-  std::vector<std::size_t> marked;   // byte offsets of the underlined characters
+  std::string text;                 // without the prefix marks
+  std::vector<std::size_t> marked;  // byte offsets of the underlined characters
 };
 
 Shown StripPrefixes(std::string_view text, bool prefixes) {
@@ -38,7 +38,8 @@ struct Span {
 
 class LineBreaker {
  public:
-  LineBreaker(const gdi::FontFace& face, const std::string& text, int width) : face_(face), text_(text), width_(width) {}
+  LineBreaker(const gdi::FontFace& face, const std::string& text, int width)
+      : face_(face), text_(text), width_(width) {}
 
   // Greedy: as many whole words as fit; a word wider than the line gets a
   // line of its own. The blanks at a break are dropped.

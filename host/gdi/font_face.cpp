@@ -121,7 +121,8 @@ const FontFace* DialogFace(bool bold) {
     return nullptr;
   }
   auto impl = std::make_unique<FontFace::Impl>();
-  if (FT_New_Face(Library(), path->c_str(), 0, &impl->face) != 0 || FT_Set_Pixel_Sizes(impl->face, 0, kPixelSize) != 0) {
+  if (FT_New_Face(Library(), path->c_str(), 0, &impl->face) != 0 ||
+      FT_Set_Pixel_Sizes(impl->face, 0, kPixelSize) != 0) {
     SayOnce("FreeType cannot load " + *path);
     return nullptr;
   }

@@ -25,8 +25,8 @@ Wide CeilDiv(Wide a, Wide b) { return -FloorDiv(-a, b); }
 struct Line {
   bool xMajor = true;
   std::int64_t u0 = 0, v0 = 0;
-  std::int64_t n = 0;  // > 0
-  std::int64_t d = 0;  // |d| <= n
+  std::int64_t n = 0;                        // > 0
+  std::int64_t d = 0;                        // |d| <= n
   std::int64_t firstStep = 0, lastStep = 0;  // the steps drawn, end pixel left out
 };
 
@@ -143,8 +143,8 @@ void WalkFast(detail::Framebuffer& target, const Line& line, Walk w, std::uint32
 }
 
 // For clip regions of several rectangles: every pixel is tested.
-void WalkTested(detail::Framebuffer& target, const detail::Region& clip, const Line& line, Walk w,
-                std::uint32_t pixel, Rop2 op) {
+void WalkTested(detail::Framebuffer& target, const detail::Region& clip, const Line& line, Walk w, std::uint32_t pixel,
+                Rop2 op) {
   for (std::int64_t i = 0; i < w.count; ++i) {
     const int x = static_cast<int>(line.xMajor ? w.u : w.v);
     const int y = static_cast<int>(line.xMajor ? w.v : w.u);

@@ -8,9 +8,7 @@ DCObject* LookupDC(HDC dc) { return detail::Lookup<DCObject>(dc, detail::HandleK
 PenObject* LookupPen(HPEN pen) { return detail::Lookup<PenObject>(pen, detail::HandleKind::Pen); }
 BrushObject* LookupBrush(HBRUSH brush) { return detail::Lookup<BrushObject>(brush, detail::HandleKind::Brush); }
 FontObject* LookupFont(HFONT font) { return detail::Lookup<FontObject>(font, detail::HandleKind::Font); }
-BitmapObject* LookupBitmap(HBITMAP bitmap) {
-  return detail::Lookup<BitmapObject>(bitmap, detail::HandleKind::Bitmap);
-}
+BitmapObject* LookupBitmap(HBITMAP bitmap) { return detail::Lookup<BitmapObject>(bitmap, detail::HandleKind::Bitmap); }
 
 void UpdateClip(DCObject& dc) {
   dc.clip = dc.visible;

@@ -47,10 +47,10 @@ struct BitmapObject {
 struct DCObject {
   bool memory = true;
   detail::Framebuffer* target = nullptr;
-  POINT origin;             // where the DC's (0, 0) lies in the target
-  detail::Region visible;   // target coordinates: what the DC may touch at all
+  POINT origin;                            // where the DC's (0, 0) lies in the target
+  detail::Region visible;                  // target coordinates: what the DC may touch at all
   std::optional<detail::Region> userClip;  // DC coordinates, from IntersectClipRect
-  detail::Region clip;      // target coordinates: visible ∩ userClip, what drawing uses
+  detail::Region clip;                     // target coordinates: visible ∩ userClip, what drawing uses
 
   HPEN pen = 0;
   HBRUSH brush = 0;

@@ -22,8 +22,7 @@ HANDLE Register(detail::HandleKind kind, void* object) {
 }
 
 HBRUSH MakeBrush(int grey, bool null) {
-  return Register(detail::HandleKind::Brush,
-                  new BrushObject{null, ToPixel(RGB(grey, grey, grey)), true, 0});
+  return Register(detail::HandleKind::Brush, new BrushObject{null, ToPixel(RGB(grey, grey, grey)), true, 0});
 }
 
 HPEN MakePen(int style, COLORREF colour) {

@@ -139,9 +139,7 @@ void Key(const SDL_KeyboardEvent& k, std::deque<InputEvent>* out) {
 
 void TranslateEvent(const SDL_Event& e, int zoom, std::deque<InputEvent>* out) {
   switch (e.type) {
-    case SDL_MOUSEMOTION:
-      out->push_back(Mouse(InputEvent::Type::MouseMove, e.motion.x, e.motion.y, zoom));
-      return;
+    case SDL_MOUSEMOTION: out->push_back(Mouse(InputEvent::Type::MouseMove, e.motion.x, e.motion.y, zoom)); return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       MouseButton button;
@@ -153,9 +151,7 @@ void TranslateEvent(const SDL_Event& e, int zoom, std::deque<InputEvent>* out) {
       return;
     }
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      Key(e.key, out);
-      return;
+    case SDL_KEYUP: Key(e.key, out); return;
     case SDL_TEXTINPUT: {
       InputEvent t;
       t.type = InputEvent::Type::Text;

@@ -39,8 +39,8 @@ bool RealDriver(const char* driver) {
 
 // A picture of the host's cursor format, each pixel zoom times.
 SDL_Surface* Surface(const CursorImage& image, int zoom) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width * zoom, image.height * zoom, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, image.width * zoom, image.height * zoom, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s == nullptr) return nullptr;
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
@@ -70,8 +70,8 @@ class SdlPresenter : public Presenter {
       return false;
     }
     started_ = true;
-    window_ = SDL_CreateWindow("VEKTRA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom,
-                               height * zoom, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow("VEKTRA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom, height * zoom,
+                               SDL_WINDOW_RESIZABLE);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (window_ != nullptr && renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr || !MakeTexture(width, height)) {

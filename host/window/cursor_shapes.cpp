@@ -90,81 +90,27 @@ void DoubleArrow(Canvas& c, int x0, int y0, int x1, int y1) {
 }
 
 Shape Arrow() {
-  return FromArt({"X",
-                  "XX",
-                  "X.X",
-                  "X..X",
-                  "X...X",
-                  "X....X",
-                  "X.....X",
-                  "X......X",
-                  "X.......X",
-                  "X........X",
-                  "X.....XXXXX",
-                  "X..X..X",
-                  "X.X X..X",
-                  "XX  X..X",
-                  "X    X..X",
-                  "     X..X",
-                  "      X..X",
-                  "      X..X",
-                  "       XX"},
-                 0, 0);
+  return FromArt(
+      {"X", "XX", "X.X", "X..X", "X...X", "X....X", "X.....X", "X......X", "X.......X", "X........X", "X.....XXXXX",
+       "X..X..X", "X.X X..X", "XX  X..X", "X    X..X", "     X..X", "      X..X", "      X..X", "       XX"},
+      0, 0);
 }
 
 Shape UpArrow() {
-  return FromArt({"     X",
-                  "    X.X",
-                  "   X...X",
-                  "  X.....X",
-                  " X.......X",
-                  "XXXX...XXXX",
-                  "   X...X",
-                  "   X...X",
-                  "   X...X",
-                  "   X...X",
-                  "   X...X",
-                  "   X...X",
-                  "   X...X",
-                  "   XXXXX"},
+  return FromArt({"     X", "    X.X", "   X...X", "  X.....X", " X.......X", "XXXX...XXXX", "   X...X", "   X...X",
+                  "   X...X", "   X...X", "   X...X", "   X...X", "   X...X", "   XXXXX"},
                  5, 0);
 }
 
 Shape IBeam() {
-  return FromArt({"XXX XXX",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "   X",
-                  "XXX XXX"},
+  return FromArt({"XXX XXX", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X",
+                  "   X", "   X", "   X", "XXX XXX"},
                  3, 8);
 }
 
 Shape Hourglass() {
-  return FromArt({"XXXXXXXXXXX",
-                  "X.........X",
-                  " X.......X",
-                  " X.XXXXX.X",
-                  "  X.XXX.X",
-                  "   X.X.X",
-                  "    X.X",
-                  "    X.X",
-                  "   X...X",
-                  "  X..X..X",
-                  " X..XXX..X",
-                  " X.XXXXX.X",
-                  "X.........X",
-                  "XXXXXXXXXXX"},
+  return FromArt({"XXXXXXXXXXX", "X.........X", " X.......X", " X.XXXXX.X", "  X.XXX.X", "   X.X.X", "    X.X",
+                  "    X.X", "   X...X", "  X..X..X", " X..XXX..X", " X.XXXXX.X", "X.........X", "XXXXXXXXXXX"},
                  5, 7);
 }
 
@@ -175,18 +121,10 @@ Shape Drawn(std::uintptr_t id) {
       c.Line(10, 0, 10, 20);
       c.Line(0, 10, 20, 10);
       break;
-    case IDC_SIZENS_ID:
-      DoubleArrow(c, 10, 1, 10, 19);
-      break;
-    case IDC_SIZEWE_ID:
-      DoubleArrow(c, 1, 10, 19, 10);
-      break;
-    case IDC_SIZENWSE_ID:
-      DoubleArrow(c, 3, 3, 17, 17);
-      break;
-    case IDC_SIZENESW_ID:
-      DoubleArrow(c, 17, 3, 3, 17);
-      break;
+    case IDC_SIZENS_ID: DoubleArrow(c, 10, 1, 10, 19); break;
+    case IDC_SIZEWE_ID: DoubleArrow(c, 1, 10, 19, 10); break;
+    case IDC_SIZENWSE_ID: DoubleArrow(c, 3, 3, 17, 17); break;
+    case IDC_SIZENESW_ID: DoubleArrow(c, 17, 3, 3, 17); break;
     case IDC_SIZEALL_ID:
       DoubleArrow(c, 10, 1, 10, 19);
       DoubleArrow(c, 1, 10, 19, 10);
@@ -199,26 +137,16 @@ Shape Drawn(std::uintptr_t id) {
 
 bool SystemCursorShape(std::uintptr_t id, Shape* out) {
   switch (id) {
-    case IDC_ARROW_ID:
-      *out = Arrow();
-      return true;
-    case IDC_UPARROW_ID:
-      *out = UpArrow();
-      return true;
-    case IDC_IBEAM_ID:
-      *out = IBeam();
-      return true;
-    case IDC_WAIT_ID:
-      *out = Hourglass();
-      return true;
+    case IDC_ARROW_ID: *out = Arrow(); return true;
+    case IDC_UPARROW_ID: *out = UpArrow(); return true;
+    case IDC_IBEAM_ID: *out = IBeam(); return true;
+    case IDC_WAIT_ID: *out = Hourglass(); return true;
     case IDC_CROSS_ID:
     case IDC_SIZENS_ID:
     case IDC_SIZEWE_ID:
     case IDC_SIZENWSE_ID:
     case IDC_SIZENESW_ID:
-    case IDC_SIZEALL_ID:
-      *out = Drawn(id);
-      return true;
+    case IDC_SIZEALL_ID: *out = Drawn(id); return true;
   }
   return false;
 }

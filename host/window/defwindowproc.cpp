@@ -15,17 +15,13 @@ bool IsSizingHit(LRESULT hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
 const char* SizeCursor(LRESULT hit) {
   switch (hit) {
     case HTLEFT:
-    case HTRIGHT:
-      return IDC_SIZEWE;
+    case HTRIGHT: return IDC_SIZEWE;
     case HTTOP:
-    case HTBOTTOM:
-      return IDC_SIZENS;
+    case HTBOTTOM: return IDC_SIZENS;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT:
-      return IDC_SIZENWSE;
+    case HTBOTTOMRIGHT: return IDC_SIZENWSE;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT:
-      return IDC_SIZENESW;
+    case HTBOTTOMLEFT: return IDC_SIZENESW;
   }
   return IDC_ARROW;
 }
@@ -63,15 +59,11 @@ LRESULT NonClientPress(Window* w, WPARAM hit, LPARAM lParam) {
 
 LRESULT SysCommand(Window* w, WPARAM wParam) {
   switch (wParam & kCommandMask) {
-    case SC_MOVE:
-      StartTracking(w, HTCAPTION);
-      return 0;
+    case SC_MOVE: StartTracking(w, HTCAPTION); return 0;
     case SC_SIZE:
       if ((wParam & 0xF) >= 1 && (wParam & 0xF) <= 8) StartTracking(w, HTLEFT + static_cast<LRESULT>(wParam & 0xF) - 1);
       return 0;
-    case SC_CLOSE:
-      Call(w, WM_CLOSE, 0, 0);
-      return 0;
+    case SC_CLOSE: Call(w, WM_CLOSE, 0, 0); return 0;
   }
   return 0;
 }
@@ -117,13 +109,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = Find(hwnd);
   if (w == nullptr) return 0;
   switch (message) {
-    case WM_NCCREATE:
-      return TRUE;
-    case WM_NCHITTEST:
-      return HitTest(*w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_NCPAINT:
-      PaintNonClient(w);
-      return 0;
+    case WM_NCCREATE: return TRUE;
+    case WM_NCHITTEST: return HitTest(*w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCPAINT: PaintNonClient(w); return 0;
     case WM_NCACTIVATE:
       w->ncActive = wParam != FALSE;
       MarkFrameDirty(w);
@@ -137,27 +125,19 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (LRESULT parent = Call(w->parent, WM_MOUSEACTIVATE, wParam, lParam)) return parent;
       }
       return MA_ACTIVATE;
-    case WM_SETCURSOR:
-      return SetCursorFor(w, wParam, lParam);
-    case WM_NCLBUTTONDOWN:
-      return NonClientPress(w, wParam, lParam);
-    case WM_SYSCOMMAND:
-      return SysCommand(w, wParam);
-    case WM_CLOSE:
-      DestroyWindow(hwnd);
-      return 0;
-    case WM_ERASEBKGND:
-      return EraseBackground(*w, static_cast<HDC>(wParam));
+    case WM_SETCURSOR: return SetCursorFor(w, wParam, lParam);
+    case WM_NCLBUTTONDOWN: return NonClientPress(w, wParam, lParam);
+    case WM_SYSCOMMAND: return SysCommand(w, wParam);
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_ERASEBKGND: return EraseBackground(*w, static_cast<HDC>(wParam));
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(hwnd, &ps);
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_GETTEXT:
-      return GetText(*w, wParam, lParam);
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(w->text.size());
+    case WM_GETTEXT: return GetText(*w, wParam, lParam);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
     case WM_SETTEXT:
       w->text = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
       MarkFrameDirty(w);
@@ -166,9 +146,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (MenuKey(w, message, wParam, lParam)) return 0;
       if (wParam == 0x73 && IsTopLevel(*w)) Call(w, WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
       return 0;
-    case WM_SYSCHAR:
-      MenuKey(w, message, wParam, lParam);
-      return 0;
+    case WM_SYSCHAR: MenuKey(w, message, wParam, lParam); return 0;
   }
   return 0;
 }

@@ -152,20 +152,14 @@ HWND GetDesktopWindow() {
 int GetSystemMetrics(int index) {
   EnsureRunning();
   switch (index) {
-    case SM_CXSCREEN:
-      return sys().screen.width;
-    case SM_CYSCREEN:
-      return sys().screen.height;
-    case SM_CYCAPTION:
-      return kCaptionBar + 1;
+    case SM_CXSCREEN: return sys().screen.width;
+    case SM_CYSCREEN: return sys().screen.height;
+    case SM_CYCAPTION: return kCaptionBar + 1;
     case SM_CXBORDER:
-    case SM_CYBORDER:
-      return 1;
+    case SM_CYBORDER: return 1;
     case SM_CXFRAME:
-    case SM_CYFRAME:
-      return kThickFrame;
-    case SM_CYMENU:
-      return kMenuBar;
+    case SM_CYFRAME: return kThickFrame;
+    case SM_CYMENU: return kMenuBar;
   }
   return 0;
 }

@@ -17,24 +17,18 @@ constexpr LPARAM kKeyCharacterMask = 0x1FFFFF;
 
 WORD ButtonKey(MouseButton b) {
   switch (b) {
-    case MouseButton::Left:
-      return VK_LBUTTON;
-    case MouseButton::Right:
-      return VK_RBUTTON;
-    case MouseButton::Middle:
-      return VK_MBUTTON_CODE;
+    case MouseButton::Left: return VK_LBUTTON;
+    case MouseButton::Right: return VK_RBUTTON;
+    case MouseButton::Middle: return VK_MBUTTON_CODE;
   }
   return VK_LBUTTON;
 }
 
 UINT ButtonMessage(MouseButton b, bool down) {
   switch (b) {
-    case MouseButton::Left:
-      return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    case MouseButton::Right:
-      return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    case MouseButton::Middle:
-      return down ? 0x0207u : 0x0208u;  // WM_MBUTTONDOWN, WM_MBUTTONUP
+    case MouseButton::Left: return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case MouseButton::Right: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    case MouseButton::Middle: return down ? 0x0207u : 0x0208u;  // WM_MBUTTONDOWN, WM_MBUTTONUP
   }
   return WM_LBUTTONDOWN;
 }
@@ -104,8 +98,8 @@ void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 bool ClickActivates(Window* target, LRESULT hit, UINT clientMessage) {
   Window* top = TopLevelOf(target);
   if (top == nullptr) return true;
-  LRESULT answer = Call(target, WM_MOUSEACTIVATE, top->handle,
-                        MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(clientMessage)));
+  LRESULT answer =
+      Call(target, WM_MOUSEACTIVATE, top->handle, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(clientMessage)));
   if (target->dead) return false;
   if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) {
     Activate(top, WA_CLICKACTIVE);
@@ -204,9 +198,7 @@ void TakeInput(const InputEvent& e) {
   if (s.desktop == nullptr) return;
   if (TrackingInput(e)) return;
   switch (e.type) {
-    case InputEvent::Type::MouseMove:
-      Mouse(e, WM_MOUSEMOVE, false);
-      return;
+    case InputEvent::Type::MouseMove: Mouse(e, WM_MOUSEMOVE, false); return;
     case InputEvent::Type::MouseDown:
       s.keys[ButtonKey(e.button)] = true;
       Mouse(e, ButtonMessage(e.button, true), true);
@@ -215,21 +207,11 @@ void TakeInput(const InputEvent& e) {
       s.keys[ButtonKey(e.button)] = false;
       Mouse(e, ButtonMessage(e.button, false), false);
       return;
-    case InputEvent::Type::KeyDown:
-      Key(e, true);
-      return;
-    case InputEvent::Type::KeyUp:
-      Key(e, false);
-      return;
-    case InputEvent::Type::Text:
-      Text(e);
-      return;
-    case InputEvent::Type::Resize:
-      Resize(e.width, e.height);
-      return;
-    case InputEvent::Type::CloseScreen:
-      CloseScreen();
-      return;
+    case InputEvent::Type::KeyDown: Key(e, true); return;
+    case InputEvent::Type::KeyUp: Key(e, false); return;
+    case InputEvent::Type::Text: Text(e); return;
+    case InputEvent::Type::Resize: Resize(e.width, e.height); return;
+    case InputEvent::Type::CloseScreen: CloseScreen(); return;
   }
 }
 

@@ -11,8 +11,7 @@ bool Activates(int command) {
     case SW_SHOWNORMAL:
     case SW_SHOW:
     case SW_RESTORE:
-    case SW_SHOWMAXIMIZED:
-      return true;
+    case SW_SHOWMAXIMIZED: return true;
   }
   return false;
 }

@@ -16,13 +16,26 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeys[] = {
-    {"enter", VK_RETURN, U'\r'},   {"tab", VK_TAB, U'\t'},       {"esc", VK_ESCAPE, 0x1B},
-    {"escape", VK_ESCAPE, 0x1B},   {"backspace", VK_BACK, 0x08}, {"space", VK_SPACE, U' '},
-    {"delete", VK_DELETE, 0},      {"insert", VK_INSERT, 0},     {"home", VK_HOME, 0},
-    {"end", VK_END, 0},            {"pageup", VK_PRIOR, 0},      {"pagedown", VK_NEXT, 0},
-    {"left", VK_LEFT, 0},          {"right", VK_RIGHT, 0},       {"up", VK_UP, 0},
-    {"down", VK_DOWN, 0},          {"plus", VK_OEM_PLUS, U'+'},  {"minus", VK_OEM_MINUS, U'-'},
-    {"comma", VK_OEM_COMMA, U','}, {"period", VK_OEM_PERIOD, U'.'},
+    {"enter", VK_RETURN, U'\r'},
+    {"tab", VK_TAB, U'\t'},
+    {"esc", VK_ESCAPE, 0x1B},
+    {"escape", VK_ESCAPE, 0x1B},
+    {"backspace", VK_BACK, 0x08},
+    {"space", VK_SPACE, U' '},
+    {"delete", VK_DELETE, 0},
+    {"insert", VK_INSERT, 0},
+    {"home", VK_HOME, 0},
+    {"end", VK_END, 0},
+    {"pageup", VK_PRIOR, 0},
+    {"pagedown", VK_NEXT, 0},
+    {"left", VK_LEFT, 0},
+    {"right", VK_RIGHT, 0},
+    {"up", VK_UP, 0},
+    {"down", VK_DOWN, 0},
+    {"plus", VK_OEM_PLUS, U'+'},
+    {"minus", VK_OEM_MINUS, U'-'},
+    {"comma", VK_OEM_COMMA, U','},
+    {"period", VK_OEM_PERIOD, U'.'},
 };
 
 std::string Lower(std::string s) {

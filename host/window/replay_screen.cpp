@@ -27,7 +27,9 @@ void Json(std::ostream& out, const std::string& text) {
   out << '"';
 }
 
-void Rect(std::ostream& out, const RECT& r) { out << '[' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom << ']'; }
+void Rect(std::ostream& out, const RECT& r) {
+  out << '[' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom << ']';
+}
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
 

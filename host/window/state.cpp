@@ -17,16 +17,10 @@ std::vector<void (*)()>& startHooks() {
 
 LRESULT DesktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT:
-      PaintDesktop();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_NCHITTEST:
-      return HTCLIENT;
-    case WM_SETCURSOR:
-      SetCursor(LoadCursor(0, IDC_ARROW));
-      return TRUE;
+    case WM_PAINT: PaintDesktop(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST: return HTCLIENT;
+    case WM_SETCURSOR: SetCursor(LoadCursor(0, IDC_ARROW)); return TRUE;
   }
   (void)hwnd;
   (void)wParam;

@@ -164,7 +164,7 @@ struct Layout {
 Layout LayoutOf(const Window& w);
 RECT WindowScreenRect(const Window& w);
 RECT ClientScreenRect(const Window& w);
-POINT ClientOrigin(const Window& w);  // screen
+POINT ClientOrigin(const Window& w);    // screen
 RECT ClientLocalRect(const Window& w);  // 0, 0, width, height
 int MenuBarHeight(const Window& w);
 bool Contains(const RECT& r, POINT p);

@@ -99,8 +99,7 @@ bool TrackingInput(const InputEvent& e) {
         Call(w, WM_SYSCOMMAND, SC_CLOSE, MAKEPOINTLPARAM(e.x, e.y));
       }
       return true;
-    case InputEvent::Type::MouseDown:
-      return true;
+    case InputEvent::Type::MouseDown: return true;
     case InputEvent::Type::KeyDown:
       // Esc puts the window back where it was.
       if (e.key != VK_ESCAPE) return false;
@@ -110,8 +109,7 @@ bool TrackingInput(const InputEvent& e) {
     case InputEvent::Type::KeyUp:
     case InputEvent::Type::Text:
     case InputEvent::Type::Resize:
-    case InputEvent::Type::CloseScreen:
-      return false;
+    case InputEvent::Type::CloseScreen: return false;
   }
   return false;
 }

@@ -48,12 +48,9 @@ WORD GetWindowWord(HWND hwnd, int index) {
   Window* w = Find(hwnd);
   if (w == nullptr) return 0;
   switch (index) {
-    case GWW_HINSTANCE:
-      return w->instance;
-    case GWW_ID:
-      return w->id;
-    case GWW_HWNDPARENT:
-      return GetParent(hwnd);
+    case GWW_HINSTANCE: return w->instance;
+    case GWW_ID: return w->id;
+    case GWW_HWNDPARENT: return GetParent(hwnd);
   }
   WORD value = 0;
   ReadExtra(*w, index, &value);
@@ -65,12 +62,8 @@ WORD SetWindowWord(HWND hwnd, int index, WORD value) {
   if (w == nullptr) return 0;
   WORD old = GetWindowWord(hwnd, index);
   switch (index) {
-    case GWW_HINSTANCE:
-      w->instance = value;
-      return old;
-    case GWW_ID:
-      w->id = value;
-      return old;
+    case GWW_HINSTANCE: w->instance = value; return old;
+    case GWW_ID: w->id = value; return old;
     case GWW_HWNDPARENT:
       if (IsTopLevel(*w)) w->owner = value;
       return old;
@@ -82,10 +75,8 @@ LONG GetWindowLong(HWND hwnd, int index) {
   Window* w = Find(hwnd);
   if (w == nullptr) return 0;
   switch (index) {
-    case GWL_STYLE:
-      return static_cast<LONG>(w->style);
-    case GWL_EXSTYLE:
-      return static_cast<LONG>(w->exStyle);
+    case GWL_STYLE: return static_cast<LONG>(w->style);
+    case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
   }
   if (index < 0) return GetWindowWord(hwnd, index);
   LONG value = 0;
@@ -97,8 +88,7 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value) {
   Window* w = Find(hwnd);
   if (w == nullptr) return 0;
   switch (index) {
-    case GWL_STYLE:
-      return SetStyle(w, static_cast<DWORD>(value));
+    case GWL_STYLE: return SetStyle(w, static_cast<DWORD>(value));
     case GWL_EXSTYLE: {
       LONG old = static_cast<LONG>(w->exStyle);
       w->exStyle = static_cast<DWORD>(value);

@@ -38,8 +38,7 @@ void Link(Window* w, Window* parent) {
 
 void PurgeQueue(HWND hwnd) {
   auto& queue = sys().queue;
-  queue.erase(std::remove_if(queue.begin(), queue.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
-              queue.end());
+  queue.erase(std::remove_if(queue.begin(), queue.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }), queue.end());
 }
 
 void Unlink(Window* w) {
@@ -135,8 +134,8 @@ namespace host {
 
 using namespace window;
 
-HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
+HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
   EnsureRunning();
   System& s = sys();
   auto cls = FindClass(className);

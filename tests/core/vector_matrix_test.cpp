@@ -124,8 +124,8 @@ TEST(Matrix, Invertible3x3Threshold) {
     double diagonal;
     bool invertible;
   };
-  for (const Case& c : {Case{0.00001, false}, Case{-0.00001, false}, Case{0.0000101, true},
-                        Case{-0.0000101, true}, Case{0.0, false}}) {
+  for (const Case& c :
+       {Case{0.00001, false}, Case{-0.00001, false}, Case{0.0000101, true}, Case{-0.0000101, true}, Case{0.0, false}}) {
     Matrix m = Matrix::identity();
     m(0, 0) = c.diagonal;
     EXPECT_EQ(isInvertible3x3(m), c.invertible) << c.diagonal;

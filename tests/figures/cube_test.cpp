@@ -27,13 +27,8 @@ TEST_F(Cube, FrontSquareOnlyBelowDimensionFour) {
     MemoryCanvas canvas(9, 7);
     cKuutio cube = unitCube();
     drawOn(canvas.dc(), cube, cabinetView());
-    EXPECT_TRUE(canvas.Matches({".........",
-                                ".........",
-                                ".#####...",
-                                ".#...#...",
-                                ".#...#...",
-                                ".#...#...",
-                                ".#####..."}))
+    EXPECT_TRUE(
+        canvas.Matches({".........", ".........", ".#####...", ".#...#...", ".#...#...", ".#...#...", ".#####..."}))
         << "dimension " << d;
   }
 }
@@ -43,13 +38,8 @@ TEST_F(Cube, TwelveEdgesInDimensionFour) {
   MemoryCanvas canvas(9, 7);
   cKuutio cube = unitCube();
   drawOn(canvas.dc(), cube, cabinetView());
-  EXPECT_TRUE(canvas.Matches({"...#####.",
-                              "..##..##.",
-                              ".#####.#.",
-                              ".#.#.#.#.",
-                              ".#.#####.",
-                              ".##..##..",
-                              ".#####..."}));
+  EXPECT_TRUE(
+      canvas.Matches({"...#####.", "..##..##.", ".#####.#.", ".#.#.#.#.", ".#.#####.", ".##..##..", ".#####..."}));
 
   EXPECT_EQ(traceOf(cube).lineCount(), 12);
   setDimension(3);

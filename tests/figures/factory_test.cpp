@@ -53,12 +53,12 @@ TEST_F(Factory, EachToolMakesItsFigureWithThePlacement) {
   const Vector origin;
   const Vector centre(0.5, 0.5, 0, 1);
   const Made cases[] = {
-      {CMD_CUBE, 1, typeid(cKuutio), 1.0, origin},         {CMD_CUBE, 3, typeid(cKuutio), 1.0, origin},
-      {CMD_ELLIPSE, 1, typeid(cEllipsi), 1.0, origin},     {CMD_ELLIPSE, 2, typeid(cEllipsi), 0.5, centre},
-      {CMD_ELLIPSE, 3, typeid(cEllipsi), 0.5, centre},     {CMD_PARABOLA, 1, typeid(cParaabeli), 0.0, origin},
-      {CMD_PARABOLA, 2, typeid(cParaabeli), 0.0, origin},  {CMD_Z_SPIRAL, 1, typeid(cZspiraali), 1.0, origin},
-      {CMD_Z_SPIRAL, 3, typeid(cZspiraali), 0.5, centre},  {CMD_Y_SPIRAL, 2, typeid(cYspiraali), 1.0, origin},
-      {CMD_TRIANGLE, 2, typeid(cKolmio), 1.0, origin},     {CMD_COTTAGE, 3, typeid(cMokki), 1.0, origin},
+      {CMD_CUBE, 1, typeid(cKuutio), 1.0, origin},        {CMD_CUBE, 3, typeid(cKuutio), 1.0, origin},
+      {CMD_ELLIPSE, 1, typeid(cEllipsi), 1.0, origin},    {CMD_ELLIPSE, 2, typeid(cEllipsi), 0.5, centre},
+      {CMD_ELLIPSE, 3, typeid(cEllipsi), 0.5, centre},    {CMD_PARABOLA, 1, typeid(cParaabeli), 0.0, origin},
+      {CMD_PARABOLA, 2, typeid(cParaabeli), 0.0, origin}, {CMD_Z_SPIRAL, 1, typeid(cZspiraali), 1.0, origin},
+      {CMD_Z_SPIRAL, 3, typeid(cZspiraali), 0.5, centre}, {CMD_Y_SPIRAL, 2, typeid(cYspiraali), 1.0, origin},
+      {CMD_TRIANGLE, 2, typeid(cKolmio), 1.0, origin},    {CMD_COTTAGE, 3, typeid(cMokki), 1.0, origin},
   };
   for (const Made& c : cases) {
     SCOPED_TRACE(testing::Message() << "tool " << c.tool << " mode " << c.mode);
@@ -135,8 +135,8 @@ TEST_F(Factory, FigureKeepsTheColourCheckedWhenItWasMade) {
   host::HMENU colours = host::CreatePopupMenu();
   for (int id = CMD_FIRST_COLOUR; id <= CMD_LAST_COLOUR; ++id) host::AppendMenu(colours, host::MF_STRING, id, "c");
   host::AppendMenu(bar, host::MF_POPUP, colours, "&Väri");
-  appState().mainDialog = host::CreateWindowEx(0, "FactoryMain", "main", host::WS_OVERLAPPEDWINDOW, 0, 0, 200, 150,
-                                               0, bar, 0, nullptr);
+  appState().mainDialog =
+      host::CreateWindowEx(0, "FactoryMain", "main", host::WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, 0, bar, 0, nullptr);
   ASSERT_NE(appState().mainDialog, 0);
   ASSERT_EQ(host::GetMenu(appState().mainDialog), bar);
 

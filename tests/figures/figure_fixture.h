@@ -52,9 +52,9 @@ class FigureTest : public ::testing::Test {
 inline ::testing::AssertionResult near(const Vector& actual, const Vector& expected, double tolerance = 1e-9) {
   for (int i = 0; i < 4; ++i) {
     if (!(std::fabs(actual[i] - expected[i]) <= tolerance)) {
-      return ::testing::AssertionFailure() << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", "
-                                           << actual[3] << ") is not (" << expected[0] << ", " << expected[1]
-                                           << ", " << expected[2] << ", " << expected[3] << ")";
+      return ::testing::AssertionFailure()
+             << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", " << actual[3] << ") is not ("
+             << expected[0] << ", " << expected[1] << ", " << expected[2] << ", " << expected[3] << ")";
     }
   }
   return ::testing::AssertionSuccess();

@@ -80,24 +80,11 @@ TEST_F(LineFigures, CottagePicture) {
   MemoryCanvas canvas(15, 18);
   drawOn(canvas.dc(), cottage, view);
   // The window's upper right corner is the end of two lines, so it stays dark.
-  EXPECT_TRUE(canvas.Matches({"...............",
-                              "......r........",
-                              ".....r.r.......",
-                              ".....r..r......",
-                              "....r...r......",
-                              "...r.....r.....",
-                              "..r.......r....",
-                              "..r........r...",
-                              ".r.........r...",
-                              "rrrrrrrrrrrrr..",
-                              "..r.......r....",
-                              "..r.rrrr..r....",
-                              "..r.r.r.r.r....",
-                              "..r.rrrrr.r....",
-                              "..r.r.r.r.r....",
-                              "..r.rrrrr.r....",
-                              "..r.......r....",
-                              "..rrrrrrrrr...."}));
+  EXPECT_TRUE(
+      canvas.Matches({"...............", "......r........", ".....r.r.......", ".....r..r......", "....r...r......",
+                      "...r.....r.....", "..r.......r....", "..r........r...", ".r.........r...", "rrrrrrrrrrrrr..",
+                      "..r.......r....", "..r.rrrr..r....", "..r.r.r.r.r....", "..r.rrrrr.r....", "..r.r.r.r.r....",
+                      "..r.rrrrr.r....", "..r.......r....", "..rrrrrrrrr...."}));
 }
 
 TEST_F(LineFigures, CottageUsesItsPlacementAndTheCallersMapping) {

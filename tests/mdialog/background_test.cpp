@@ -62,32 +62,24 @@ TEST_F(Backgrounds, TilesFromTheCornerAndCutsAtTheClientEdge) {
 TEST_F(Backgrounds, StretchesTheWholeBitmapOverTheClientArea) {
   client(WINDOW, 4, 2);
   MemoryCanvas canvas(5, 3);
-  HBITMAP quad = testsupport::BitmapFromArt({"rg",
-                                             "by"});
+  HBITMAP quad = testsupport::BitmapFromArt({"rg", "by"});
   MDialogStretch(WINDOW, canvas.dc(), quad);
-  EXPECT_TRUE(canvas.Matches({"rrgg.",
-                              "bbyy.",
-                              "....."}));
+  EXPECT_TRUE(canvas.Matches({"rrgg.", "bbyy.", "....."}));
   DeleteObject(quad);
 }
 
 TEST_F(Backgrounds, BlitCopiesAtNaturalSize) {
   MemoryCanvas canvas(5, 4);
-  HBITMAP quad = testsupport::BitmapFromArt({"rg",
-                                             "by"});
+  HBITMAP quad = testsupport::BitmapFromArt({"rg", "by"});
   EXPECT_EQ(MDialogBlit(canvas.dc(), quad, 2, 1), 0);
-  EXPECT_TRUE(canvas.Matches({".....",
-                              "..rg.",
-                              "..by.",
-                              "....."}));
+  EXPECT_TRUE(canvas.Matches({".....", "..rg.", "..by.", "....."}));
   DeleteObject(quad);
 }
 
 TEST_F(Backgrounds, PaintersLeaveNoDeviceContextBehind) {
   client(WINDOW, 4, 4);
   MemoryCanvas canvas(4, 4);
-  HBITMAP quad = testsupport::BitmapFromArt({"rg",
-                                             "by"});
+  HBITMAP quad = testsupport::BitmapFromArt({"rg", "by"});
   int dcs = GetGdiCounts().dcs;
   MDialogTile(WINDOW, canvas.dc(), quad);
   MDialogStretch(WINDOW, canvas.dc(), quad);
@@ -98,17 +90,16 @@ TEST_F(Backgrounds, PaintersLeaveNoDeviceContextBehind) {
 }
 
 TEST_F(Backgrounds, PaintsByTheModeOfTheWindowsRecord) {
-  picture("KUVA", {"rg",
-                   "by"});
+  picture("KUVA", {"rg", "by"});
   client(WINDOW, 4, 2);
   struct Case {
     std::int16_t mode;
     testsupport::Art expected;
   };
-  for (const Case& c : {Case{MD_BG_TILE, {"rgrg.", "byby.", ".....", "....."}},
-                        Case{MD_BG_STRETCH, {"rrgg.", "bbyy.", ".....", "....."}},
-                        Case{MD_BG_AT_ORIGIN, {"rg...", "by...", ".....", "....."}},
-                        Case{7, {"rg...", "by...", ".....", "....."}}}) {
+  for (const Case& c :
+       {Case{MD_BG_TILE, {"rgrg.", "byby.", ".....", "....."}},
+        Case{MD_BG_STRETCH, {"rrgg.", "bbyy.", ".....", "....."}},
+        Case{MD_BG_AT_ORIGIN, {"rg...", "by...", ".....", "....."}}, Case{7, {"rg...", "by...", ".....", "....."}}}) {
     MemoryCanvas canvas(5, 4);
     ASSERT_EQ(MDialogSetBackground(0x77, WINDOW, "KUVA", c.mode), 0);
     EXPECT_EQ(MDialogPaintBackground(WINDOW, canvas.dc()), 0);
@@ -180,7 +171,7 @@ TEST_F(Backgrounds, InstanceComesFromTheCallerTheMemoryOrTheWindow) {
   EXPECT_EQ(MDialogSetBackground(0, WINDOW, "A", MD_BG_TILE), 1);  // no instance anywhere
   EXPECT_TRUE(mdtest::callsOf("LoadBitmap").empty());
   fake().instance = 0x55;
-  EXPECT_EQ(MDialogSetBackground(0, WINDOW, "A", MD_BG_TILE), 0);  // the window's
+  EXPECT_EQ(MDialogSetBackground(0, WINDOW, "A", MD_BG_TILE), 0);     // the window's
   EXPECT_EQ(MDialogSetBackground(0x66, WINDOW, "A", MD_BG_TILE), 0);  // the caller's, remembered
   fake().log.clear();
   EXPECT_EQ(MDialogSetBackground(0, OTHER, "A", MD_BG_TILE), 0);

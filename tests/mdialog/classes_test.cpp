@@ -76,10 +76,10 @@ TEST_F(Classes, WindowClassKeepsItsFirstRegistration) {
     wc->hbrBackground = GetStockObject(BLACK_BRUSH);
     wc->hCursor = 0;
   };
-  HWND first = MDialogCreateWindow(0x77, "LinAlkuClass", nullptr, 0x30, " Alkukuva", classProc, 0x44C40000, SW_SHOW,
-                                   black);
-  HWND second = MDialogCreateWindow(0x77, "LinAlkuClass", nullptr, 0x30, "Toinen", classProc, 0x44C40000, SW_SHOW,
-                                    nullptr);
+  HWND first =
+      MDialogCreateWindow(0x77, "LinAlkuClass", nullptr, 0x30, " Alkukuva", classProc, 0x44C40000, SW_SHOW, black);
+  HWND second =
+      MDialogCreateWindow(0x77, "LinAlkuClass", nullptr, 0x30, "Toinen", classProc, 0x44C40000, SW_SHOW, nullptr);
   ASSERT_NE(first, 0);
   ASSERT_NE(second, 0);  // a refused registration does not stop the window
   const WNDCLASS& wc = fake().registered[0];
@@ -101,8 +101,8 @@ TEST_F(Classes, FailedWindowIsNotShown) {
 TEST_F(Classes, StartAppRegistersCreatesAndShowsTheMainDialog) {
   DialogTemplate lindlg;
   fake().templates["LINDLG"] = &lindlg;
-  HWND main = MDialogStartApp(0x55, "cVecClass", "IKONI", 0, "LINDLG", DefDlgProc, dialogProc, 0, SW_SHOWNORMAL,
-                              nullptr);
+  HWND main =
+      MDialogStartApp(0x55, "cVecClass", "IKONI", 0, "LINDLG", DefDlgProc, dialogProc, 0, SW_SHOWNORMAL, nullptr);
   ASSERT_NE(main, 0);
   EXPECT_EQ(MDialogInstance(0), 0x55);  // remembered
   EXPECT_EQ(fake().registered[0].hInstance, 0x55);

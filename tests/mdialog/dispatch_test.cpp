@@ -110,8 +110,8 @@ TEST_P(Cracking, FillsIdCodeAndControl) {
   bool scroll = c.message == WM_HSCROLL || c.message == WM_VSCROLL;
   EXPECT_EQ(got.scrollPos, scroll ? 42 : 0);
   if (scroll) {
-    EXPECT_EQ(mdtest::callsOf("GetScrollPos"),
-              std::vector<std::string>{"GetScrollPos " + std::to_string(c.control) + " " + std::to_string(c.scrollBar)});
+    EXPECT_EQ(mdtest::callsOf("GetScrollPos"), std::vector<std::string>{"GetScrollPos " + std::to_string(c.control) +
+                                                                        " " + std::to_string(c.scrollBar)});
   }
   EXPECT_EQ(got.hdc, 0);
 }
@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, Matching,
     ::testing::Values(
         MatchCase{"RangeLowEnd", {WM_COMMAND, MD_RANGE, MD_ANY, {}, 0, 0, 131, 138, nullptr}, WM_COMMAND, 131, 0, true},
-        MatchCase{"RangeHighEnd", {WM_COMMAND, MD_RANGE, MD_ANY, {}, 0, 0, 131, 138, nullptr}, WM_COMMAND, 138, 0, true},
+        MatchCase{
+            "RangeHighEnd", {WM_COMMAND, MD_RANGE, MD_ANY, {}, 0, 0, 131, 138, nullptr}, WM_COMMAND, 138, 0, true},
         MatchCase{"BelowRange", {WM_COMMAND, MD_RANGE, MD_ANY, {}, 0, 0, 131, 138, nullptr}, WM_COMMAND, 130, 0, false},
         MatchCase{"AboveRange", {WM_COMMAND, MD_RANGE, MD_ANY, {}, 0, 0, 131, 138, nullptr}, WM_COMMAND, 139, 0, false},
         MatchCase{"ExactId", {WM_COMMAND, 142, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_COMMAND, 142, 0, true},
@@ -181,20 +182,39 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"OtherMessage", {WM_COMMAND, MD_ANY, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_SYSCOMMAND, 142, 0, false},
         MatchCase{"AnyMatchesPaint", {MD_ANY, MD_ANY, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_PAINT, 0, 0, true},
         MatchCase{"AnyMatchesCommand", {MD_ANY, MD_ANY, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_COMMAND, 9, 0, true},
-        MatchCase{"SizeAnyCode", {WM_SIZE, MD_ANY, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_SIZE, 0, MAKELPARAM(640, 480), true},
-        MatchCase{"SizeExactCode", {WM_SIZE, MD_ANY, 0x01E00280, {}, 0, 0, 0, 0, nullptr}, WM_SIZE, 0, MAKELPARAM(640, 480), true},
-        MatchCase{"SizeOtherCode", {WM_SIZE, MD_ANY, 0x01E00280, {}, 0, 0, 0, 0, nullptr}, WM_SIZE, 0, MAKELPARAM(640, 481), false},
+        MatchCase{
+            "SizeAnyCode", {WM_SIZE, MD_ANY, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_SIZE, 0, MAKELPARAM(640, 480), true},
+        MatchCase{"SizeExactCode",
+                  {WM_SIZE, MD_ANY, 0x01E00280, {}, 0, 0, 0, 0, nullptr},
+                  WM_SIZE,
+                  0,
+                  MAKELPARAM(640, 480),
+                  true},
+        MatchCase{"SizeOtherCode",
+                  {WM_SIZE, MD_ANY, 0x01E00280, {}, 0, 0, 0, 0, nullptr},
+                  WM_SIZE,
+                  0,
+                  MAKELPARAM(640, 481),
+                  false},
         MatchCase{"PlainIdIsWParam", {WM_SIZE, 2, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_SIZE, 2, 0, true},
         MatchCase{"PlainOtherWParam", {WM_SIZE, 2, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_SIZE, 0, 0, false},
-        MatchCase{"CommandCodeIsHighWord", {WM_COMMAND, 143, 1, {}, 0, 0, 0, 0, nullptr}, WM_COMMAND, 143, MAKELPARAM(0, 1), true},
+        MatchCase{"CommandCodeIsHighWord",
+                  {WM_COMMAND, 143, 1, {}, 0, 0, 0, 0, nullptr},
+                  WM_COMMAND,
+                  143,
+                  MAKELPARAM(0, 1),
+                  true},
         MatchCase{"CommandFromMenuHasCode0", {WM_COMMAND, 143, 1, {}, 0, 0, 0, 0, nullptr}, WM_COMMAND, 143, 0, false},
-        MatchCase{"ScrollMatchesVertical", {MD_SCROLL, MD_ANY, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_VSCROLL, 0, 0, true},
-        MatchCase{"ScrollMatchesHorizontal", {MD_SCROLL, MD_ANY, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_HSCROLL, 0, 0, true},
+        MatchCase{
+            "ScrollMatchesVertical", {MD_SCROLL, MD_ANY, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_VSCROLL, 0, 0, true},
+        MatchCase{
+            "ScrollMatchesHorizontal", {MD_SCROLL, MD_ANY, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_HSCROLL, 0, 0, true},
         MatchCase{"ScrollNotCommand", {MD_SCROLL, MD_ANY, MD_ANY, {}, 0, 0, 0, 0, nullptr}, WM_COMMAND, 0, 0, false},
         MatchCase{"ListHasKey", {WM_COMMAND, MD_LIST, MD_ANY, {}, 0, 0, ids, 0, nullptr}, WM_COMMAND, 9, 0, true},
         MatchCase{"ListLacksKey", {WM_COMMAND, MD_LIST, MD_ANY, {}, 0, 0, ids, 0, nullptr}, WM_COMMAND, 6, 0, false},
         // The terminator's id is not a member of the list.
-        MatchCase{"ListTerminator", {WM_COMMAND, MD_LIST, MD_ANY, {}, 0, 0, ids, 0, nullptr}, WM_COMMAND, MD_ANY, 0, false}),
+        MatchCase{
+            "ListTerminator", {WM_COMMAND, MD_LIST, MD_ANY, {}, 0, 0, ids, 0, nullptr}, WM_COMMAND, MD_ANY, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Dispatch, EmptyMapHandlesNothing) {
@@ -215,8 +235,8 @@ TEST_F(Dispatch, ParamIsCopiedOrTakenFromTheKeyOrTheList) {
   };
   send(map, WM_COMMAND, 1);
   send(map, WM_COMMAND, 2);
-  send(map, WM_COMMAND, 5);  // the first record of 5 gives the value
-  send(map, WM_COMMAND, 9);  // MD_PARAM_ID in the list stands for the key
+  send(map, WM_COMMAND, 5);   // the first record of 5 gives the value
+  send(map, WM_COMMAND, 9);   // MD_PARAM_ID in the list stands for the key
   send(map, WM_COMMAND, 25);  // no list searched: the list value is the key
   ASSERT_EQ(seen.size(), 5u);
   EXPECT_EQ(seen[0].param, 1234);
@@ -331,9 +351,9 @@ TEST_F(Dispatch, OwnPaintEndHearsOnceMoreWithoutPaintStructure) {
   send(map, WM_PAINT, 0, 0, customEnd);
   send(map, WM_MOUSEMOVE, 0, 0, customEnd);
   send(map, WM_SIZE, 0, 0, customEnd);
-  EXPECT_EQ(fake().log, (std::vector<std::string>{"BeginPaint 33", "handler 81", "CustomEnd 33 ps", "CustomEnd 33 null",
-                                                  "GetDC 33", "handler 97", "ReleaseDC 33 97", "CustomEnd 33 null",
-                                                  "handler 0"}));
+  EXPECT_EQ(fake().log,
+            (std::vector<std::string>{"BeginPaint 33", "handler 81", "CustomEnd 33 ps", "CustomEnd 33 null", "GetDC 33",
+                                      "handler 97", "ReleaseDC 33 97", "CustomEnd 33 null", "handler 0"}));
 }
 
 TEST_F(Dispatch, HooksWrapTheHandler) {
@@ -363,8 +383,8 @@ TEST_F(Dispatch, VetoGivesTheDeviceContextBackAndEndsTheWalk) {
   EXPECT_EQ(send(map, WM_MOUSEMOVE), MD_VETOED);
   EXPECT_EQ(send(map, WM_SIZE), MD_VETOED);
   EXPECT_TRUE(trail.empty());
-  EXPECT_EQ(fake().log, (std::vector<std::string>{"BeginPaint 33", "pre veto", "EndPaint 33 ps", "GetDC 33",
-                                                  "pre veto", "ReleaseDC 33 97", "pre veto"}));
+  EXPECT_EQ(fake().log, (std::vector<std::string>{"BeginPaint 33", "pre veto", "EndPaint 33 ps", "GetDC 33", "pre veto",
+                                                  "ReleaseDC 33 97", "pre veto"}));
 }
 
 // ---- The procedures' conversions ----

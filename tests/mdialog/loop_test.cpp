@@ -67,7 +67,7 @@ TEST_F(Loop, GlobalTableTakesKeysBeforeAnyDialog) {
   std::string tab = std::to_string(table("PIKA"));
   std::string d = std::to_string(dialog);
   EXPECT_EQ(offered, (std::vector<std::string>{
-                         "TranslateAccelerator 48 " + tab + " 9",                   // taken, the dialog never sees it
+                         "TranslateAccelerator 48 " + tab + " 9",  // taken, the dialog never sees it
                          "TranslateAccelerator 48 " + tab + " 65", "IsDialogMessage " + d + " 65",  // the dialog's
                          "TranslateAccelerator 48 " + tab + " 66", "IsDialogMessage " + d + " 66",
                          "TranslateMessage 66", "DispatchMessage 66"}));
@@ -117,8 +117,8 @@ TEST_F(Loop, QuitDestroysEveryDialogNewestFirst) {
   fake().queue = {quit(7)};
   fake().log.clear();
   EXPECT_EQ(MDialogRun(), 7);
-  EXPECT_EQ(callsOf("DestroyWindow"), (std::vector<std::string>{"DestroyWindow " + std::to_string(b),
-                                                                "DestroyWindow " + std::to_string(a)}));
+  EXPECT_EQ(callsOf("DestroyWindow"),
+            (std::vector<std::string>{"DestroyWindow " + std::to_string(b), "DestroyWindow " + std::to_string(a)}));
   EXPECT_EQ(MDialogFind(a), nullptr);
   EXPECT_EQ(fake().procInstances, 0);
 }

@@ -61,9 +61,8 @@ const std::vector<ResourceEntry>* testResources() {
   static const BitmapTemplate tile = tileBitmap();
   static const BitmapTemplate quad{2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00}};
   static const std::vector<ResourceEntry> entries = {
-      {RT_DIALOG, NOTE_DIALOG, &note},      {RT_DIALOG, QUESTION_DIALOG, &question},
-      {RT_DIALOG, MAIN_DIALOG, &main},      {RT_ACCELERATOR, KEYS_TABLE, &keys},
-      {RT_BITMAP, TILE_BITMAP, &tile},      {RT_BITMAP, QUAD_BITMAP, &quad},
+      {RT_DIALOG, NOTE_DIALOG, &note},     {RT_DIALOG, QUESTION_DIALOG, &question}, {RT_DIALOG, MAIN_DIALOG, &main},
+      {RT_ACCELERATOR, KEYS_TABLE, &keys}, {RT_BITMAP, TILE_BITMAP, &tile},         {RT_BITMAP, QUAD_BITMAP, &quad},
   };
   return &entries;
 }

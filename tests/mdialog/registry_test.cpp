@@ -161,10 +161,9 @@ TEST_F(Registry, DialogFindsItsRecordDuringItsOwnCreation) {
 
   fake().log.clear();
   MDialogCloseAll();
-  EXPECT_EQ(callsOf("DestroyWindow"),
-            (std::vector<std::string>{"DestroyWindow " + std::to_string(toolbar),
-                                      "DestroyWindow " + std::to_string(matdlg),
-                                      "DestroyWindow " + std::to_string(main)}));
+  EXPECT_EQ(callsOf("DestroyWindow"), (std::vector<std::string>{"DestroyWindow " + std::to_string(toolbar),
+                                                                "DestroyWindow " + std::to_string(matdlg),
+                                                                "DestroyWindow " + std::to_string(main)}));
   EXPECT_EQ(MDialogFind(main), nullptr);
   expectNothingHeld();
 }

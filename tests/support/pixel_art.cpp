@@ -44,7 +44,8 @@ std::string FailurePngPath() {
   if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
     name = std::string(info->test_suite_name()) + "." + info->name();
   }
-  std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == ' '; }, '_');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return c == '/' || c == ' '; }, '_');
   std::filesystem::path folder = std::filesystem::path(dir) / "test-failures";
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
@@ -80,8 +81,8 @@ std::string SideBySide(const Art& expected, const Art& actual) {
                                       const Legend& legend) {
   if (area.left < 0 || area.top < 0 || area.right > picture.width || area.bottom > picture.height ||
       area.left > area.right || area.top > area.bottom) {
-    return ::testing::AssertionFailure() << "area " << AreaText(area) << " is not inside the " << picture.width
-                                         << "x" << picture.height << " picture";
+    return ::testing::AssertionFailure() << "area " << AreaText(area) << " is not inside the " << picture.width << "x"
+                                         << picture.height << " picture";
   }
   const int w = area.right - area.left;
   const int h = area.bottom - area.top;
@@ -148,10 +149,10 @@ host::RECT Whole(const Framebuffer& picture) { return {0, 0, picture.width, pict
 
 const Legend& DefaultLegend() {
   static const Legend legend = {
-      {'.', host::RGB(0, 0, 0)},       {'#', host::RGB(255, 255, 255)}, {'g', host::RGB(0, 255, 0)},
-      {'r', host::RGB(255, 0, 0)},     {'b', host::RGB(0, 0, 255)},     {'y', host::RGB(255, 255, 0)},
-      {'m', host::RGB(255, 0, 255)},   {'c', host::RGB(0, 255, 255)},   {'t', host::RGB(0, 255, 128)},
-      {'d', host::RGB(64, 64, 64)},    {'G', host::RGB(128, 128, 128)}, {'l', host::RGB(192, 192, 192)},
+      {'.', host::RGB(0, 0, 0)},     {'#', host::RGB(255, 255, 255)}, {'g', host::RGB(0, 255, 0)},
+      {'r', host::RGB(255, 0, 0)},   {'b', host::RGB(0, 0, 255)},     {'y', host::RGB(255, 255, 0)},
+      {'m', host::RGB(255, 0, 255)}, {'c', host::RGB(0, 255, 255)},   {'t', host::RGB(0, 255, 128)},
+      {'d', host::RGB(64, 64, 64)},  {'G', host::RGB(128, 128, 128)}, {'l', host::RGB(192, 192, 192)},
       {':', host::RGB(80, 80, 80)},
   };
   return legend;

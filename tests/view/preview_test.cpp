@@ -61,13 +61,8 @@ TEST_F(Preview, InvertsWhatLiesUnderIt) {
   cKuutio cube(Vector(), penTable().penAt(PEN_GREEN), Matrix::identity());
   view_.surface = canvas.dc();
   drawPreview(cube, view_);
-  EXPECT_TRUE(canvas.Matches({".........",
-                              ".........",
-                              ".#####...",
-                              ".#...#...",
-                              ".#...#...",
-                              ".#...#...",
-                              ".#####..."}))
+  EXPECT_TRUE(
+      canvas.Matches({".........", ".........", ".#####...", ".#...#...", ".#...#...", ".#...#...", ".#####..."}))
       << "black inverted is white, whatever the pen";
 }
 

@@ -31,12 +31,7 @@ class Primitives : public testing::Test {
 TEST_F(Primitives, LinesCoverTheirStartNotTheirEnd) {
   moveToPoint(view_, Vector(1.4, 1, 0, 1));
   lineToPoint(view_, Vector(5.5, 1, 0, 1));
-  EXPECT_TRUE(canvas_.Matches({"..........",
-                               ".#####....",
-                               "..........",
-                               "..........",
-                               "..........",
-                               ".........."}));
+  EXPECT_TRUE(canvas_.Matches({"..........", ".#####....", "..........", "..........", "..........", ".........."}));
   host::POINT at;
   host::GetCurrentPositionEx(canvas_.dc(), &at);
   EXPECT_EQ(at, (host::POINT{6, 1}));
@@ -47,23 +42,13 @@ TEST_F(Primitives, HugeEndKeepsItsDirection) {
   // degree line; clipped in double precision it keeps its slope of 1/2.
   moveToPoint(view_, Vector(0, 0, 0, 1));
   lineToPoint(view_, Vector(1e12, 5e11, 0, 1));
-  EXPECT_TRUE(canvas_.Matches({"#.........",
-                               ".##.......",
-                               "...##.....",
-                               ".....##...",
-                               ".......##.",
-                               ".........#"}));
+  EXPECT_TRUE(canvas_.Matches({"#.........", ".##.......", "...##.....", ".....##...", ".......##.", ".........#"}));
 }
 
 TEST_F(Primitives, HugeStartKeepsItsDirection) {
   moveToPoint(view_, Vector(-2e12, -1e12, 0, 1));
   lineToPoint(view_, Vector(8, 4, 0, 1));
-  EXPECT_TRUE(canvas_.Matches({"#.........",
-                               ".##.......",
-                               "...##.....",
-                               ".....##...",
-                               ".......#..",
-                               ".........."}));
+  EXPECT_TRUE(canvas_.Matches({"#.........", ".##.......", "...##.....", ".....##...", ".......#..", ".........."}));
   lineToPoint(view_, Vector(8, 5, 0, 1));
   EXPECT_EQ(canvas_.At(8, 4), host::RGB(255, 255, 255)) << "the polyline goes on from the true end";
 }
@@ -72,12 +57,7 @@ TEST_F(Primitives, LineWhollyOutsideTheRangeDrawsNothing) {
   moveToPoint(view_, Vector(-1e12, 3, 0, 1));
   lineToPoint(view_, Vector(-1e12, 1e12, 0, 1));
   lineToPoint(view_, Vector(1e300, 1e300, 0, 1));
-  EXPECT_TRUE(canvas_.Matches({"..........",
-                               "..........",
-                               "..........",
-                               "..........",
-                               "..........",
-                               ".........."}));
+  EXPECT_TRUE(canvas_.Matches({"..........", "..........", "..........", "..........", "..........", ".........."}));
 }
 
 TEST_F(Primitives, NonFiniteEndsDrawNothingButMoveOn) {
@@ -92,12 +72,7 @@ TEST_F(Primitives, NonFiniteEndsDrawNothingButMoveOn) {
   lineToPoint(view_, Vector(6, 3, 0, 1));
   moveToPoint(view_, Vector(1, 4, 0, nan));
   lineToPoint(view_, Vector(2, 4, 0, 1));
-  EXPECT_TRUE(canvas_.Matches({"..........",
-                               "...##.....",
-                               "..........",
-                               "....##....",
-                               "..........",
-                               ".........."}));
+  EXPECT_TRUE(canvas_.Matches({"..........", "...##.....", "..........", "....##....", "..........", ".........."}));
 }
 
 TEST_F(Primitives, InfinityPointContinuesFromPixel100) {

@@ -40,12 +40,12 @@ class WindowSet : public testing::Test {
     wc.lpfnWndProc = plainProcedure;
     wc.lpszClassName = "WindowSetPart";
     host::RegisterClass(&wc);
-    parent_ = host::CreateWindowEx(0, "WindowSetPart", "main", host::WS_POPUP | host::WS_VISIBLE, 0, 0, 800, 600, 0,
-                                   0, 0, nullptr);
+    parent_ = host::CreateWindowEx(0, "WindowSetPart", "main", host::WS_POPUP | host::WS_VISIBLE, 0, 0, 800, 600, 0, 0,
+                                   0, nullptr);
     ApplicationState& state = appState();
     state.mainDialog = parent_;
-    state.toolbarDialog = host::CreateWindowEx(0, "WindowSetPart", "", host::WS_CHILD | host::WS_VISIBLE, 5, 5, 10,
-                                               10, parent_, 1, 0, nullptr);
+    state.toolbarDialog = host::CreateWindowEx(0, "WindowSetPart", "", host::WS_CHILD | host::WS_VISIBLE, 5, 5, 10, 10,
+                                               parent_, 1, 0, nullptr);
     state.coefficientDialog = host::CreateWindowEx(0, "WindowSetPart", "KERTOIMET", host::WS_POPUP | host::WS_VISIBLE,
                                                    900, 0, 10, 10, parent_, 0, 0, nullptr);
     state.cellRect = host::RECT{0, 0, 40, 20};
@@ -90,8 +90,8 @@ TEST_F(WindowSet, WindowsAreBlackChildrenWithFittedUnturnedViews) {
   EXPECT_EQ(wc.hbrBackground, host::GetStockObject(host::BLACK_BRUSH));
   EXPECT_EQ(wc.hCursor, 0) << "the windows set their cursor themselves";
   const host::DWORD style = static_cast<host::DWORD>(host::GetWindowLong(source(), host::GWL_STYLE));
-  const host::DWORD wanted = host::WS_CHILD | host::WS_CLIPSIBLINGS | host::WS_CAPTION | host::WS_THICKFRAME |
-                             host::WS_VISIBLE;
+  const host::DWORD wanted =
+      host::WS_CHILD | host::WS_CLIPSIBLINGS | host::WS_CAPTION | host::WS_THICKFRAME | host::WS_VISIBLE;
   EXPECT_EQ(style & wanted, wanted);
   EXPECT_EQ(host::GetParent(source()), parent_);
   EXPECT_EQ(captionOf(source()), " Alkukuva");

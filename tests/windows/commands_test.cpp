@@ -35,7 +35,7 @@ Matrix rotation(double degrees, RotationAxis axis) {
 using PictureCommands = PictureWindows;
 
 TEST_F(PictureCommands, FiguresAppearInTheImageOnlyAfterTheMapCommand) {
-  const Vector onFirst(1.5, 1, 0, 1);   // lower edge of a cube clicked at (1, 1)
+  const Vector onFirst(1.5, 1, 0, 1);    // lower edge of a cube clicked at (1, 1)
   const Vector onSecond(-2.5, 1, 0, 1);  // and of one at (-3, 1)
   clickAt(source(), 1, 1);
   EXPECT_EQ(pixelAt(source(), onFirst), SCREEN_GREEN);
@@ -95,8 +95,8 @@ TEST_F(PictureCommands, RotationIsRefusedInThePlaneAndTurnsFiveDegreesAbove) {
     command(image(), CMD_ROTATE_Y);
     command(image(), CMD_ROTATE_Y);
     command(image(), CMD_ROTATE_Z_BACK);
-    EXPECT_TRUE(sameMatrix(viewOf(image()).viewMatrix,
-                           rotation(5, AXIS_Y) * rotation(5, AXIS_Y) * rotation(-5, AXIS_Z)))
+    EXPECT_TRUE(
+        sameMatrix(viewOf(image()).viewMatrix, rotation(5, AXIS_Y) * rotation(5, AXIS_Y) * rotation(-5, AXIS_Z)))
         << dimension;
   }
   EXPECT_TRUE(sameMatrix(viewOf(source()).viewMatrix, Matrix::identity())) << "only the window commanded turns";

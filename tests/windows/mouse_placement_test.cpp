@@ -17,8 +17,8 @@ cSateellinen* newest() { return static_cast<cSateellinen*>(figureList().lastFigu
 ::testing::AssertionResult near(const Vector& actual, const Vector& expected) {
   for (int i = 0; i < 4; ++i) {
     if (std::fabs(actual[i] - expected[i]) > 1e-9) {
-      return ::testing::AssertionFailure() << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", "
-                                           << actual[3] << ")";
+      return ::testing::AssertionFailure()
+             << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", " << actual[3] << ")";
     }
   }
   return ::testing::AssertionSuccess();
@@ -64,9 +64,11 @@ TEST_F(MousePlacement, DepthFieldReadsNumbersAndShowsZeroForAnythingElse) {
     const char* shownAfter;
   };
   const Case cases[] = {
-      {"1", 1.0, "1"},           {" - 1 , 5 ", -1.5, " - 1 , 5 "}, {"1e1", 10.0, "1e1"},
-      {"", 0.0, "0"},            {"abc", 0.0, "0"},                 {"inf", 0.0, "0"},
-      {"nan", 0.0, "0"},         {"1e999", 0.0, "0"},               {"12abc", 12.0, "12abc"},
+      {"1", 1.0, "1"},          {" - 1 , 5 ", -1.5, " - 1 , 5 "},
+      {"1e1", 10.0, "1e1"},     {"", 0.0, "0"},
+      {"abc", 0.0, "0"},        {"inf", 0.0, "0"},
+      {"nan", 0.0, "0"},        {"1e999", 0.0, "0"},
+      {"12abc", 12.0, "12abc"},
   };
   for (const Case& c : cases) {
     setDepthText(c.text);
@@ -193,7 +195,7 @@ TEST_F(MousePlacement, ClickPastTheStepsClicksStartsANewPlacement) {
 }
 
 TEST_F(MousePlacement, EachToolShowsItsCursorOverTheSourcePictureOnly) {
-  const char* stand_ins[6] = {host::IDC_CROSS, host::IDC_IBEAM, host::IDC_WAIT,
+  const char* stand_ins[6] = {host::IDC_CROSS,   host::IDC_IBEAM,  host::IDC_WAIT,
                               host::IDC_SIZEALL, host::IDC_SIZEWE, host::IDC_SIZENS};
   for (int i = 0; i < 6; ++i) appState().figureCursors[i] = host::LoadCursor(0, stand_ins[i]);
   const host::HCURSOR arrow = host::LoadCursor(0, host::IDC_ARROW);
@@ -201,10 +203,14 @@ TEST_F(MousePlacement, EachToolShowsItsCursorOverTheSourcePictureOnly) {
     int tool;
     host::HCURSOR cursor;
   } cases[] = {
-      {CMD_CUBE, appState().figureCursors[0]},     {CMD_ELLIPSE, appState().figureCursors[1]},
-      {CMD_PARABOLA, appState().figureCursors[2]}, {CMD_Z_SPIRAL, appState().figureCursors[3]},
-      {CMD_Y_SPIRAL, appState().figureCursors[3]}, {CMD_TRIANGLE, appState().figureCursors[4]},
-      {CMD_COTTAGE, appState().figureCursors[5]},  {CMD_FREE_LINE, host::LoadCursor(0, host::IDC_UPARROW)},
+      {CMD_CUBE, appState().figureCursors[0]},
+      {CMD_ELLIPSE, appState().figureCursors[1]},
+      {CMD_PARABOLA, appState().figureCursors[2]},
+      {CMD_Z_SPIRAL, appState().figureCursors[3]},
+      {CMD_Y_SPIRAL, appState().figureCursors[3]},
+      {CMD_TRIANGLE, appState().figureCursors[4]},
+      {CMD_COTTAGE, appState().figureCursors[5]},
+      {CMD_FREE_LINE, host::LoadCursor(0, host::IDC_UPARROW)},
       {0, arrow},
   };
   double x = 0;

@@ -64,9 +64,8 @@ class Painting : public PictureWindows {
 TEST_F(Painting, RotationDuringAPaintingStopsItAndTheNextDrawsEverything) {
   appState().currentDimension = 3;
   std::vector<Matrix> seen;
-  figureList().addFigure(new Meddler([](Meddler& m) {
-    host::PostMessage(m.target, host::WM_COMMAND, CMD_ROTATE_X, 0);
-  }, source()));
+  figureList().addFigure(
+      new Meddler([](Meddler& m) { host::PostMessage(m.target, host::WM_COMMAND, CMD_ROTATE_X, 0); }, source()));
   figureList().addFigure(new Recorder(&seen));
   paintAgain(source());
   ASSERT_EQ(seen.size(), 1u) << "the stopped painting did not reach the second figure";
@@ -82,9 +81,8 @@ TEST_F(Painting, RotationOfTheOtherWindowStopsThisPaintingWhichIsDoneAgain) {
   appState().currentDimension = 3;
   std::vector<Matrix> seen;
   int meddlerDraws = 0;
-  auto* meddler = new Meddler([](Meddler& m) {
-    host::PostMessage(m.target, host::WM_COMMAND, CMD_ROTATE_X, 0);
-  }, image());
+  auto* meddler =
+      new Meddler([](Meddler& m) { host::PostMessage(m.target, host::WM_COMMAND, CMD_ROTATE_X, 0); }, image());
   meddler->draws = &meddlerDraws;
   figureList().addFigure(meddler);
   figureList().addFigure(new Recorder(&seen));
@@ -97,9 +95,8 @@ TEST_F(Painting, RotationOfTheOtherWindowStopsThisPaintingWhichIsDoneAgain) {
 
 TEST_F(Painting, ClearingTheListDuringAPaintingEndsItsPass) {
   const auto empty = snapshot(source());
-  figureList().addFigure(new Meddler([](Meddler& m) {
-    host::PostMessage(m.target, host::WM_COMMAND, CMD_DELETE, 0);
-  }, source()));
+  figureList().addFigure(
+      new Meddler([](Meddler& m) { host::PostMessage(m.target, host::WM_COMMAND, CMD_DELETE, 0); }, source()));
   figureList().addFigure(new cKuutio(Vector(), penTable().penAt(1), Matrix::identity()));
   paintAgain(source());
   EXPECT_EQ(figureList().count(), 0);
@@ -108,10 +105,12 @@ TEST_F(Painting, ClearingTheListDuringAPaintingEndsItsPass) {
 
 TEST_F(Painting, FigureClickedInDuringAPaintingIsDrawnInItsTurn) {
   std::vector<Matrix> seen;
-  auto* meddler = new Meddler([](Meddler& m) {
-    const host::POINT p = screenOf(m.target, Vector(2, 2, 0, 1));
-    host::testing::Click(p.x, p.y);
-  }, source());
+  auto* meddler = new Meddler(
+      [](Meddler& m) {
+        const host::POINT p = screenOf(m.target, Vector(2, 2, 0, 1));
+        host::testing::Click(p.x, p.y);
+      },
+      source());
   figureList().addFigure(meddler);
   figureList().addFigure(new Recorder(&seen));
   paintAgain(source());

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "app/resources/commands.h"
-#include "host/gdi.h"
 #include "figures/figure.h"
 #include "figures/figure_list.h"
 #include "figures/pens.h"
+#include "host/gdi.h"
 #include "host/messages.h"
 #include "host/testing.h"
 #include "host/testing_screen.h"
@@ -21,8 +21,7 @@ namespace {
 constexpr int PARENT_WIDTH = 800;
 constexpr int PARENT_HEIGHT = 600;
 
-host::HWND createChild(const char* className, const char* text, host::HWND parent, int id, int x, int y, int w,
-                       int h) {
+host::HWND createChild(const char* className, const char* text, host::HWND parent, int id, int x, int y, int w, int h) {
   return host::CreateWindowEx(0, className, text, host::WS_CHILD | host::WS_VISIBLE, x, y, w, h, parent,
                               static_cast<host::HMENU>(id), 0, nullptr);
 }
@@ -170,8 +169,7 @@ void PictureWindows::command(host::HWND window, int id) {
   settle();
 }
 
-std::string differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
-                        host::HWND window) {
+std::string differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, host::HWND window) {
   if (a.size() != b.size()) return "the pictures differ in size";
   host::RECT client;
   host::GetClientRect(window, &client);

@@ -17,9 +17,9 @@ double depthOne() { return 1.0; }
 ::testing::AssertionResult near(const Vector& actual, const Vector& expected, double tolerance = 1e-6) {
   for (int i = 0; i < 4; ++i) {
     if (!(std::fabs(actual[i] - expected[i]) <= tolerance)) {
-      return ::testing::AssertionFailure() << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", "
-                                           << actual[3] << ") is not (" << expected[0] << ", " << expected[1]
-                                           << ", " << expected[2] << ", " << expected[3] << ")";
+      return ::testing::AssertionFailure()
+             << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", " << actual[3] << ") is not ("
+             << expected[0] << ", " << expected[1] << ", " << expected[2] << ", " << expected[3] << ")";
     }
   }
   return ::testing::AssertionSuccess();
@@ -108,8 +108,8 @@ TEST_F(Placement, StepsTakeTheirPointsAndRefuseClicksPastTheirLast) {
     bool translates;  // the placement is T(click) afterwards
   };
   const Case cases[] = {
-      {"two", 0, PLACEMENT_BOX_PREVIEW, true},    {"two", 2, PLACEMENT_OUT_OF_RANGE, false},
-      {"three", 0, PLACEMENT_LINE_PREVIEW, true}, {"three", 1, PLACEMENT_BOX_PREVIEW, false},
+      {"two", 0, PLACEMENT_BOX_PREVIEW, true},     {"two", 2, PLACEMENT_OUT_OF_RANGE, false},
+      {"three", 0, PLACEMENT_LINE_PREVIEW, true},  {"three", 1, PLACEMENT_BOX_PREVIEW, false},
       {"three", 3, PLACEMENT_OUT_OF_RANGE, false}, {"line", 0, PLACEMENT_LINE_PREVIEW, true},
       {"line", 1, PLACEMENT_LAST_POINT, false},    {"line", 2, PLACEMENT_OUT_OF_RANGE, false},
       {"line", -1, PLACEMENT_OUT_OF_RANGE, false},
@@ -153,19 +153,19 @@ struct Frame {
 // Corners of the unit square go to A, B, C and A + C - B, at the depth.
 TEST_F(Placement, ThreePointFrameCarriesTheUnitSquareOntoTheParallelogram) {
   const Frame cases[] = {
-      {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}},        // right angle: no shear
-      {{0, 0, 0}, {2, 0, 0}, {3, 1, 0}},        // 135 degrees, C anticlockwise of A->B
-      {{0, 0, 0}, {2, 0, 0}, {3, -1, 0}},       // clockwise: mirrored
-      {{0, 0, 0}, {0, 2, 0}, {-1, 2, 0}},       // vertical AB upwards
-      {{0, 0, 0}, {0, -2, 0}, {1, -3, 0}},      // vertical AB downwards
+      {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}},             // right angle: no shear
+      {{0, 0, 0}, {2, 0, 0}, {3, 1, 0}},             // 135 degrees, C anticlockwise of A->B
+      {{0, 0, 0}, {2, 0, 0}, {3, -1, 0}},            // clockwise: mirrored
+      {{0, 0, 0}, {0, 2, 0}, {-1, 2, 0}},            // vertical AB upwards
+      {{0, 0, 0}, {0, -2, 0}, {1, -3, 0}},           // vertical AB downwards
       {{0, 0, 0}, {-0.000001, 2, 0}, {-1, 2.5, 0}},  // all but vertical, leaning left
-      {{0, 0, 0}, {-2, 0, 0}, {-3, 1, 0}},      // AB pointing left
-      {{1, 2, 0}, {-1, -1, 0}, {3, -2, 0}},     // AB down-left, acute angle
+      {{0, 0, 0}, {-2, 0, 0}, {-3, 1, 0}},           // AB pointing left
+      {{1, 2, 0}, {-1, -1, 0}, {3, -2, 0}},          // AB down-left, acute angle
       {{-2, 1, 0}, {1, 3, 0}, {0, 5, 0}},
   };
   for (const Frame& f : cases) {
-    SCOPED_TRACE(testing::Message() << "A (" << f.a.x() << ", " << f.a.y() << ") B (" << f.b.x() << ", "
-                                    << f.b.y() << ") C (" << f.c.x() << ", " << f.c.y() << ")");
+    SCOPED_TRACE(testing::Message() << "A (" << f.a.x() << ", " << f.a.y() << ") B (" << f.b.x() << ", " << f.b.y()
+                                    << ") C (" << f.c.x() << ", " << f.c.y() << ")");
     Matrix m = Matrix::identity();
     threePointFrame(f.a, f.b, f.c, m);
     auto lifted = [](const Vector& v) { return Vector(v.x(), v.y(), 1, 1); };

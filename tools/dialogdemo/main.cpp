@@ -26,8 +26,15 @@ constexpr int kAbout = 203;
 
 const DialogTemplate kDialog{
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    20, 20, 190, 112,
-    "Asetukset", "DEMOMENU", nullptr, 8, "MS Sans Serif",
+    20,
+    20,
+    190,
+    112,
+    "Asetukset",
+    "DEMOMENU",
+    nullptr,
+    8,
+    "MS Sans Serif",
     {
         {CLASS_STATIC, "&Nimi:", -1, 8, 10, 30, 10, SS_LEFT},
         {CLASS_EDIT, "Vektra", kName, 40, 8, 94, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
@@ -79,17 +86,17 @@ void ToggleUpper(HWND dialog) {
   CheckMenuItem(menu, kUpper, on ? MF_UNCHECKED : MF_CHECKED);
   std::string name = Text(dialog, kName);
   for (char& c : name) {
-    if (c >= 'a' && c <= 'z' && !on) c = static_cast<char>(c - 'a' + 'A');
-    else if (c >= 'A' && c <= 'Z' && on) c = static_cast<char>(c - 'A' + 'a');
+    if (c >= 'a' && c <= 'z' && !on)
+      c = static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z' && on)
+      c = static_cast<char>(c - 'A' + 'a');
   }
   SetDlgItemText(dialog, kName, name.c_str());
 }
 
 BOOL DemoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG:
-      CheckRadioButton(dialog, kRed, kBlue, kGreen);
-      return TRUE;
+    case WM_INITDIALOG: CheckRadioButton(dialog, kRed, kBlue, kGreen); return TRUE;
     case WM_COMMAND:
       switch (LOWORD(static_cast<LPARAM>(wParam))) {
         case IDOK: Summary(dialog); return TRUE;

@@ -55,9 +55,7 @@ LRESULT ChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_DESTROY:
-      Marks().erase(hwnd);
-      return 0;
+    case WM_DESTROY: Marks().erase(hwnd); return 0;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -80,12 +78,8 @@ LRESULT FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       children[1] = CreateWindowEx(0, "WinDemoGrey", "", style, 0, 0, 10, 10, hwnd, 2, cs->hInstance, nullptr);
       return 0;
     }
-    case WM_SIZE:
-      PlaceChildren(hwnd);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+    case WM_SIZE: PlaceChildren(hwnd); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -107,8 +101,9 @@ int Program(HINSTANCE instance, int showCommand) {
       !Register(instance, "WinDemoGrey", ChildProc, LTGRAY_BRUSH, IDC_CROSS)) {
     return 1;
   }
-  HWND frame = CreateWindowEx(0, "WinDemoFrame", "Ikkunakokeilu", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-                              40, 40, 560, 360, 0, 0, instance, nullptr);
+  HWND frame =
+      CreateWindowEx(0, "WinDemoFrame", "Ikkunakokeilu", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 40,
+                     40, 560, 360, 0, 0, instance, nullptr);
   if (frame == 0) return 1;
   ShowWindow(frame, showCommand);
   MSG msg;

@@ -77,10 +77,10 @@ TEST(ToolbarArt, ColourSwatchesShowTheirColour) {
 
 TEST(ToolbarArt, UpLooksRaisedAndDownLooksSunken) {
   const std::pair<const char*, const char*> pairs[] = {
-      {"KUUTIO1", "KUUTIO2"},   {"ELLIPSI1", "ELLIPSI2"}, {"PARAAB1", "PARAAB2"},   {"ZSPIR1", "ZSPIR2"},
-      {"YSPIR1", "YSPIR2"},     {"KOLMIO1", "KOLMIO2"},   {"MOKKI1", "MOKKI2"},     {"VIIVA", "VIIVA2"},
-      {"PISTE1", "PISTE12"},    {"PISTE2", "PISTE22"},    {"PISTE3", "PISTE32"},    {"XKIERTO1", "XKIERTO2"},
-      {"YKIERTO1", "YKIERTO2"}, {"ZKIERTO1", "ZKIERTO2"}, {"ZOOMOUT", "ZOOMOUT2"}, {"ZOOMIN", "ZOOMIN2"},
+      {"KUUTIO1", "KUUTIO2"},    {"ELLIPSI1", "ELLIPSI2"}, {"PARAAB1", "PARAAB2"},  {"ZSPIR1", "ZSPIR2"},
+      {"YSPIR1", "YSPIR2"},      {"KOLMIO1", "KOLMIO2"},   {"MOKKI1", "MOKKI2"},    {"VIIVA", "VIIVA2"},
+      {"PISTE1", "PISTE12"},     {"PISTE2", "PISTE22"},    {"PISTE3", "PISTE32"},   {"XKIERTO1", "XKIERTO2"},
+      {"YKIERTO1", "YKIERTO2"},  {"ZKIERTO1", "ZKIERTO2"}, {"ZOOMOUT", "ZOOMOUT2"}, {"ZOOMIN", "ZOOMIN2"},
       {"I_MATRIX1", "I_MATRIX2"}};
   const std::uint32_t white = 0xFFFFFF, face = 0xC0C0C0;
   for (auto [upName, downName] : pairs) {

@@ -57,14 +57,14 @@ TEST_P(DialogFrame, MatchesItsTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, DialogFrame,
-    ::testing::Values(
-        Frame{"LINDLG", "Vizorurarudidu", 10, 30, 400, 300, kMainStyle, "MENU", "cVecClass"},
-        Frame{"TYOKALUT", nullptr, 5, 20, 394, 48, WS_CHILD | WS_VISIBLE | DS_SETFONT, nullptr, nullptr},
-        Frame{"MATDLG", "KERTOIMET", 181, -221, 96, 41, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | DS_SETFONT,
-              nullptr, nullptr},
-        Frame{"KIERROT", "Kierto", 5, 18, 161, 110, kMainStyle | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, nullptr, nullptr},
-        Frame{"SIIRTO", "Siirto", 6, 15, 167, 119, kMainStyle, nullptr, nullptr},
-        Frame{"VAANTO", "Vääntö", 6, 15, 167, 119, kMainStyle, nullptr, nullptr}),
+    ::testing::Values(Frame{"LINDLG", "Vizorurarudidu", 10, 30, 400, 300, kMainStyle, "MENU", "cVecClass"},
+                      Frame{"TYOKALUT", nullptr, 5, 20, 394, 48, WS_CHILD | WS_VISIBLE | DS_SETFONT, nullptr, nullptr},
+                      Frame{"MATDLG", "KERTOIMET", 181, -221, 96, 41,
+                            WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | DS_SETFONT, nullptr, nullptr},
+                      Frame{"KIERROT", "Kierto", 5, 18, 161, 110, kMainStyle | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, nullptr,
+                            nullptr},
+                      Frame{"SIIRTO", "Siirto", 6, 15, 167, 119, kMainStyle, nullptr, nullptr},
+                      Frame{"VAANTO", "Vääntö", 6, 15, 167, 119, kMainStyle, nullptr, nullptr}),
     [](const ::testing::TestParamInfo<Frame>& info) { return std::string(info.param.name); });
 
 TEST(DialogTemplates, MainDialogHasNoControls) { EXPECT_TRUE(dialog("LINDLG").controls.empty()); }
@@ -152,8 +152,8 @@ struct Count {
 };
 
 TEST(DialogTemplates, HoldNoControlBeyondTheirTables) {
-  for (Count c : {Count{"TYOKALUT", 26}, Count{"MATDLG", 16}, Count{"KIERROT", 8}, Count{"SIIRTO", 9},
-                  Count{"VAANTO", 9}}) {
+  for (Count c :
+       {Count{"TYOKALUT", 26}, Count{"MATDLG", 16}, Count{"KIERROT", 8}, Count{"SIIRTO", 9}, Count{"VAANTO", 9}}) {
     EXPECT_EQ(dialog(c.dialog).controls.size(), c.controls) << c.dialog;
   }
 }

@@ -27,7 +27,7 @@ bool validUtf8(const std::string& text) {
 }
 
 struct HelpFile {
-  std::vector<std::string> titles;                     // in file order
+  std::vector<std::string> titles;                        // in file order
   std::map<std::string, std::vector<std::string>> links;  // page -> link targets
   std::string text;
 };

@@ -13,16 +13,16 @@ using namespace host;
 namespace {
 
 constexpr const char* kToolbarBitmaps[] = {
-    "ELLIPSI1", "ELLIPSI2", "I_MATRIX1", "I_MATRIX2", "KELTAINEN", "KOLMIO1",  "KOLMIO2",  "KUUTIO1", "KUUTIO2",
-    "MOKKI1",   "MOKKI2",   "PARAAB1",   "PARAAB2",   "PISTE1",    "PISTE12",  "PISTE2",   "PISTE22", "PISTE3",
-    "PISTE32",  "PUNAINEN", "SININEN",   "TURKOOSI",  "TVIHREA",   "VALKOINEN", "VIHREA",  "VIIVA",   "VIIVA2",
-    "VIOLETTI", "XKIERTO1", "XKIERTO2",  "YKIERTO1",  "YKIERTO2",  "YSPIR1",   "YSPIR2",   "ZKIERTO1", "ZKIERTO2",
+    "ELLIPSI1", "ELLIPSI2", "I_MATRIX1", "I_MATRIX2", "KELTAINEN", "KOLMIO1",   "KOLMIO2", "KUUTIO1",  "KUUTIO2",
+    "MOKKI1",   "MOKKI2",   "PARAAB1",   "PARAAB2",   "PISTE1",    "PISTE12",   "PISTE2",  "PISTE22",  "PISTE3",
+    "PISTE32",  "PUNAINEN", "SININEN",   "TURKOOSI",  "TVIHREA",   "VALKOINEN", "VIHREA",  "VIIVA",    "VIIVA2",
+    "VIOLETTI", "XKIERTO1", "XKIERTO2",  "YKIERTO1",  "YKIERTO2",  "YSPIR1",    "YSPIR2",  "ZKIERTO1", "ZKIERTO2",
     "ZOOMIN",   "ZOOMIN2",  "ZOOMOUT",   "ZOOMOUT2",  "ZSPIR1",    "ZSPIR2"};
 
 TEST(ResourceTable, HoldsEveryResourceOnceAndNothingElse) {
   std::set<std::pair<std::uintptr_t, std::string>> expected = {
-      {RT_DIALOG, "LINDLG"},  {RT_DIALOG, "TYOKALUT"},   {RT_DIALOG, "MATDLG"}, {RT_DIALOG, "KIERROT"},
-      {RT_DIALOG, "SIIRTO"},  {RT_DIALOG, "VAANTO"},     {RT_MENU, "MENU"},     {RT_ACCELERATOR, "PIKA"},
+      {RT_DIALOG, "LINDLG"},    {RT_DIALOG, "TYOKALUT"}, {RT_DIALOG, "MATDLG"}, {RT_DIALOG, "KIERROT"},
+      {RT_DIALOG, "SIIRTO"},    {RT_DIALOG, "VAANTO"},   {RT_MENU, "MENU"},     {RT_ACCELERATOR, "PIKA"},
       {RT_ACCELERATOR, "MENU"}, {RT_BITMAP, "TAUSTA"},   {RT_ICON, "IKONI"}};
   for (const char* name : kToolbarBitmaps) expected.insert({RT_BITMAP, name});
   for (const char* name : {"CUR_KUUTIO", "CUR_ELLIPSI", "CUR_PARAABELI", "CUR_SPIRAALI", "CUR_KOLMIO", "CUR_MOKKI"})
@@ -56,9 +56,8 @@ TEST(ResourceTable, CursorsAndIconHaveTheirSizesAndHotSpots) {
     const char* name;
     int hotX, hotY;
   };
-  for (Expected c : {Expected{"CUR_KUUTIO", 15, 16}, Expected{"CUR_ELLIPSI", 16, 11},
-                     Expected{"CUR_PARAABELI", 15, 25}, Expected{"CUR_SPIRAALI", 15, 13},
-                     Expected{"CUR_KOLMIO", 16, 14}, Expected{"CUR_MOKKI", 16, 20}}) {
+  for (Expected c : {Expected{"CUR_KUUTIO", 15, 16}, Expected{"CUR_ELLIPSI", 16, 11}, Expected{"CUR_PARAABELI", 15, 25},
+                     Expected{"CUR_SPIRAALI", 15, 13}, Expected{"CUR_KOLMIO", 16, 14}, Expected{"CUR_MOKKI", 16, 20}}) {
     const auto* cursor = findResource<CursorTemplate>(RT_CURSOR, c.name);
     ASSERT_NE(cursor, nullptr) << c.name;
     EXPECT_EQ(cursor->width, 32) << c.name;
@@ -92,8 +91,7 @@ TEST(Accelerators, PikaMapsCharactersExactlyAndKeysAsVirtualKeys) {
   EXPECT_EQ(command(FVIRTKEY, VK_RIGHT), 163);
   EXPECT_EQ(pika->entries.size(), 25u);
   // The coefficient cells and the z field must still receive numbers.
-  for (char c : std::string("0123456789.,-E"))
-    EXPECT_EQ(command(0, static_cast<WORD>(c)), 0) << "claimed: " << c;
+  for (char c : std::string("0123456789.,-E")) EXPECT_EQ(command(0, static_cast<WORD>(c)), 0) << "claimed: " << c;
 }
 
 TEST(Accelerators, MenuTableHasOnlyTabForAbout) {

@@ -12,14 +12,20 @@ using namespace host;
 constexpr int kCell = 10;
 constexpr WORD kEllipse = 132, kZoom = 152, kSwitch = 164, kHelp = 201;
 
-const DialogTemplate kCells{WS_POPUP | WS_VISIBLE | WS_CAPTION, 10, 10, 120, 40, "Solut", nullptr, nullptr, 8,
+const DialogTemplate kCells{WS_POPUP | WS_VISIBLE | WS_CAPTION,
+                            10,
+                            10,
+                            120,
+                            40,
+                            "Solut",
+                            nullptr,
+                            nullptr,
+                            8,
                             "MS Sans Serif",
                             {{CLASS_EDIT, "", kCell, 10, 10, 40, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
                              {CLASS_EDIT, "", kCell + 1, 60, 10, 40, 12, WS_BORDER | WS_TABSTOP}}};
-const AcceleratorTemplate kKeys{{{0, 'e', kEllipse},
-                                 {0, '+', kZoom},
-                                 {FVIRTKEY, VK_TAB, kSwitch},
-                                 {FVIRTKEY | FCONTROL, 'H', kHelp}}};
+const AcceleratorTemplate kKeys{
+    {{0, 'e', kEllipse}, {0, '+', kZoom}, {FVIRTKEY, VK_TAB, kSwitch}, {FVIRTKEY | FCONTROL, 'H', kHelp}}};
 const std::vector<ResourceEntry> kResources{{RT_ACCELERATOR, "PIKAT", &kKeys}};
 
 class AcceleratorLoop : public DialogScreenTest {

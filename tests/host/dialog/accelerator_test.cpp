@@ -32,7 +32,7 @@ TEST(AcceleratorMatch, CharactersAndKeys) {
            Case{WM_CHAR, 'x', none, 145},
            {WM_CHAR, 'X', shift, 148},  // case decides, not the flags
            {WM_CHAR, 0xF6, none, 137},
-           {WM_CHAR, 0xD6, none, -1},  // "Ö" is another character
+           {WM_CHAR, 0xD6, none, -1},    // "Ö" is another character
            {WM_KEYDOWN, 'X', none, -1},  // a character entry ignores key presses
            {WM_KEYDOWN, VK_TAB, none, 164},
            {WM_KEYDOWN, VK_TAB, shift, -1},  // modifiers must match exactly

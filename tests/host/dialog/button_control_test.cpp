@@ -14,7 +14,16 @@ constexpr int kBox = 20;
 constexpr int kRadio1 = 21, kRadio2 = 22, kRadio3 = 23;
 
 const DialogTemplate kButtons{
-    WS_POPUP | WS_VISIBLE | WS_CAPTION, 10, 10, 160, 100, "Napit", nullptr, nullptr, 8, "MS Sans Serif",
+    WS_POPUP | WS_VISIBLE | WS_CAPTION,
+    10,
+    10,
+    160,
+    100,
+    "Napit",
+    nullptr,
+    nullptr,
+    8,
+    "MS Sans Serif",
     {{CLASS_BUTTON, "", kDrawn, 10, 10, 24, 24, BS_OWNERDRAW},
      {CLASS_BUTTON, "OK", IDOK, 50, 10, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
      {CLASS_BUTTON, "Toinen", kOther, 100, 10, 40, 14, BS_PUSHBUTTON | WS_TABSTOP},

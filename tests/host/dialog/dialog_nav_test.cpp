@@ -16,14 +16,14 @@ constexpr LRESULT kEdit = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
 // The rotation dialog's controls in template order.
 std::vector<DialogItem> RotationDialog() {
   return {
-      {V | WS_TABSTOP | BS_AUTORADIOBUTTON, kRadio, 452, "&X-akseli"},  // 0
-      {V | WS_TABSTOP | BS_AUTORADIOBUTTON, kRadio, 453, "&Y-akseli"},  // 1
-      {V | WS_TABSTOP | BS_AUTORADIOBUTTON, kRadio, 454, "&Z-akseli"},  // 2
-      {V | WS_GROUP, DLGC_STATIC, -1, "&Kiertokulma:"},                  // 3
-      {V | WS_TABSTOP, kEdit, 451, ""},                                  // 4
+      {V | WS_TABSTOP | BS_AUTORADIOBUTTON, kRadio, 452, "&X-akseli"},               // 0
+      {V | WS_TABSTOP | BS_AUTORADIOBUTTON, kRadio, 453, "&Y-akseli"},               // 1
+      {V | WS_TABSTOP | BS_AUTORADIOBUTTON, kRadio, 454, "&Z-akseli"},               // 2
+      {V | WS_GROUP, DLGC_STATIC, -1, "&Kiertokulma:"},                              // 3
+      {V | WS_TABSTOP, kEdit, 451, ""},                                              // 4
       {V | WS_TABSTOP | BS_AUTOCHECKBOX, DLGC_BUTTON, 450, "&Matriisiin sijoitus"},  // 5
-      {V | WS_TABSTOP | BS_DEFPUSHBUTTON, kDefault, 455, "&OK"},         // 6
-      {V | WS_TABSTOP, kPush, 456, "&Peruuta"},                          // 7
+      {V | WS_TABSTOP | BS_DEFPUSHBUTTON, kDefault, 455, "&OK"},                     // 6
+      {V | WS_TABSTOP, kPush, 456, "&Peruuta"},                                      // 7
   };
 }
 
@@ -60,8 +60,8 @@ TEST(DialogNav, GroupsRunFromOneWsGroupToTheNext) {
 
 TEST(DialogNav, EnterChoosesFocusedPushButtonElseDefaultElseIdok) {
   auto items = RotationDialog();
-  EXPECT_EQ(ResolveEnter(items, 4).id, 455);    // from the edit: the default button
-  EXPECT_EQ(ResolveEnter(items, 7).id, 456);    // a focused push button answers itself
+  EXPECT_EQ(ResolveEnter(items, 4).id, 455);  // from the edit: the default button
+  EXPECT_EQ(ResolveEnter(items, 7).id, 456);  // a focused push button answers itself
   EXPECT_EQ(ResolveEnter(items, kNoItem).id, 455);
   items[6].style |= WS_DISABLED;
   EXPECT_TRUE(ResolveEnter(items, 4).refused);

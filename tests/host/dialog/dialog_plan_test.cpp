@@ -9,7 +9,15 @@ namespace {
 
 TEST(DialogPlan, TemplateUnitsBecomePixelsAndControlsKeepTheirOrder) {
   const DialogTemplate tmpl{WS_CHILD | WS_VISIBLE,
-                            5, 20, 394, 48, nullptr, nullptr, nullptr, 8, "MS Sans Serif",
+                            5,
+                            20,
+                            394,
+                            48,
+                            nullptr,
+                            nullptr,
+                            nullptr,
+                            8,
+                            "MS Sans Serif",
                             {{CLASS_BUTTON, "&Kuvaa", 142, 270, 0, 32, 23, BS_DEFPUSHBUTTON | WS_TABSTOP},
                              {"edit", "1", 157, 238, 35, 25, 11, ES_RIGHT | WS_BORDER | WS_TABSTOP},
                              {CLASS_STATIC, nullptr, -1, 238, 23, 25, 11, SS_CENTER | WS_GROUP}}};

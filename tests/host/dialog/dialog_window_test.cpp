@@ -14,18 +14,25 @@ using namespace host;
 constexpr int kName = 10, kRemember = 11, kHidden = 12, kOff = 13, kSkip = 14, kLabel = 15;
 
 // Client 240 x 130 pixels at (30, 33) of the screen.
-const DialogTemplate kForm{
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, 20, 20, 160, 80, "Lomake", nullptr, nullptr, 8,
-    "MS Sans Serif",
-    {{CLASS_STATIC, "&Nimi:", -1, 5, 7, 30, 10, SS_LEFT},
-     {CLASS_EDIT, "Anna", kName, 40, 5, 60, 12, WS_BORDER | WS_TABSTOP},
-     {CLASS_BUTTON, "&Muista", kRemember, 40, 20, 60, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
-     {CLASS_EDIT, "", kHidden, 40, 35, 60, 12, WS_BORDER | WS_TABSTOP},
-     {CLASS_EDIT, "", kOff, 40, 50, 60, 12, WS_BORDER | WS_TABSTOP | WS_DISABLED},
-     {CLASS_STATIC, "x", kSkip, 5, 50, 30, 10, SS_RIGHT},
-     {CLASS_BUTTON, "OK", IDOK, 110, 5, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-     {CLASS_BUTTON, "&Peruuta", IDCANCEL, 110, 22, 40, 14, BS_PUSHBUTTON | WS_TABSTOP},
-     {CLASS_STATIC, "&Tila", kLabel, 5, 65, 30, 10, SS_LEFT}}};
+const DialogTemplate kForm{WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU,
+                           20,
+                           20,
+                           160,
+                           80,
+                           "Lomake",
+                           nullptr,
+                           nullptr,
+                           8,
+                           "MS Sans Serif",
+                           {{CLASS_STATIC, "&Nimi:", -1, 5, 7, 30, 10, SS_LEFT},
+                            {CLASS_EDIT, "Anna", kName, 40, 5, 60, 12, WS_BORDER | WS_TABSTOP},
+                            {CLASS_BUTTON, "&Muista", kRemember, 40, 20, 60, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
+                            {CLASS_EDIT, "", kHidden, 40, 35, 60, 12, WS_BORDER | WS_TABSTOP},
+                            {CLASS_EDIT, "", kOff, 40, 50, 60, 12, WS_BORDER | WS_TABSTOP | WS_DISABLED},
+                            {CLASS_STATIC, "x", kSkip, 5, 50, 30, 10, SS_RIGHT},
+                            {CLASS_BUTTON, "OK", IDOK, 110, 5, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+                            {CLASS_BUTTON, "&Peruuta", IDCANCEL, 110, 22, 40, 14, BS_PUSHBUTTON | WS_TABSTOP},
+                            {CLASS_STATIC, "&Tila", kLabel, 5, 65, 30, 10, SS_LEFT}}};
 
 class Dialogs : public DialogScreenTest {};
 

@@ -17,7 +17,15 @@ constexpr int kRight = 11;
 constexpr int kNarrow = 12;
 
 // The fields lie at x = 15 and are 150 pixels wide and 20 high (dialog units 10, 100 and 12).
-const DialogTemplate kFields{WS_POPUP | WS_VISIBLE | WS_CAPTION, 10, 10, 140, 80, "Kentät", nullptr, nullptr, 8,
+const DialogTemplate kFields{WS_POPUP | WS_VISIBLE | WS_CAPTION,
+                             10,
+                             10,
+                             140,
+                             80,
+                             "Kentät",
+                             nullptr,
+                             nullptr,
+                             8,
                              "MS Sans Serif",
                              {{CLASS_EDIT, "abcdef", kEdit, 10, 10, 100, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
                               {CLASS_EDIT, "1", kRight, 10, 30, 100, 12, WS_BORDER | WS_TABSTOP | ES_RIGHT},

@@ -32,7 +32,7 @@ TEST(HelpFile, PagesHeadingsParagraphsAndLinks) {
   const auto& contents = doc.pages[0].blocks;
   ASSERT_EQ(contents.size(), 2u);
   EXPECT_EQ(contents[0].kind, HelpBlockKind::Link);
-  EXPECT_EQ(contents[0].target, 1u);  // the first page of that title
+  EXPECT_EQ(contents[0].target, 1u);                      // the first page of that title
   EXPECT_EQ(contents[1].kind, HelpBlockKind::Paragraph);  // no such page: plain text
   EXPECT_EQ(contents[1].text, "Puuttuva sivu");
   const auto& page = doc.pages[1].blocks;
@@ -194,8 +194,7 @@ namespace host::dialog {
 namespace {
 
 TEST(HelpLocate, NextToTheProgramThenTheCurrentDirectoryOrAnAbsoluteName) {
-  EXPECT_EQ(HelpFileCandidates("vektra.hlp", "/opt/v"),
-            (std::vector<std::string>{"/opt/v/vektra.hlp", "vektra.hlp"}));
+  EXPECT_EQ(HelpFileCandidates("vektra.hlp", "/opt/v"), (std::vector<std::string>{"/opt/v/vektra.hlp", "vektra.hlp"}));
   EXPECT_EQ(HelpFileCandidates("/x/y.hlp", "/opt/v"), (std::vector<std::string>{"/x/y.hlp"}));
   EXPECT_EQ(HelpFileCandidates("vektra.hlp", ""), (std::vector<std::string>{"vektra.hlp"}));
   EXPECT_TRUE(HelpFileCandidates("", "/opt/v").empty());

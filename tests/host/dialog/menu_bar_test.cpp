@@ -53,10 +53,9 @@ struct Listed {
 std::vector<Listed> ListMenus() {
   std::ostringstream out;
   dialog::WriteMenuList(out);
-  static const std::regex line(
-      R"re(\{"window":(\d+),"popup":(-?\d+),"item":(\d+),"id":(-?\d+),"text":"([^"]*)",)re"
-      R"re("checked":(true|false),"enabled":(true|false),)re"
-      R"re("rect":(null|\[(-?\d+),(-?\d+),(-?\d+),(-?\d+)\])\})re");
+  static const std::regex line(R"re(\{"window":(\d+),"popup":(-?\d+),"item":(\d+),"id":(-?\d+),"text":"([^"]*)",)re"
+                               R"re("checked":(true|false),"enabled":(true|false),)re"
+                               R"re("rect":(null|\[(-?\d+),(-?\d+),(-?\d+),(-?\d+)\])\})re");
   std::vector<Listed> items;
   std::istringstream in(out.str());
   for (std::string text; std::getline(in, text);) {
@@ -103,8 +102,8 @@ class MenuBar : public DialogScreenTest {
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = "Valikollinen";
     ASSERT_NE(RegisterClass(&wc), 0);
-    window = CreateWindowEx(0, "Valikollinen", "Ikkuna", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE,
-                            20, 20, 400, 300, 0, LoadMenu(instance, "VALIKKO"), instance, nullptr);
+    window = CreateWindowEx(0, "Valikollinen", "Ikkuna", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE, 20,
+                            20, 400, 300, 0, LoadMenu(instance, "VALIKKO"), instance, nullptr);
     Pump();
   }
   void TearDown() override {
@@ -142,8 +141,8 @@ TEST_F(MenuBar, TheBarShowsItsItemsWithTheHelpItemAtTheRightEnd) {
   EXPECT_EQ(help.rect.right, origin.x + client.right);
   EXPECT_FALSE(Find(0, 0).shown);  // popups show nothing while closed
   EXPECT_EQ(Find(1, 0).checked, true);
-  EXPECT_TRUE(AnyDark(window, {file.rect.left - origin.x, file.rect.top - origin.y,
-                               file.rect.right - origin.x, file.rect.bottom - origin.y}));
+  EXPECT_TRUE(AnyDark(window, {file.rect.left - origin.x, file.rect.top - origin.y, file.rect.right - origin.x,
+                               file.rect.bottom - origin.y}));
   EXPECT_EQ(screen::ScreenPixel(file.rect.right + 40, file.rect.top + 2), kWhite);
 }
 

@@ -17,7 +17,8 @@ int Width(std::string_view s) {
 // A menu in the manner of the main dialog's.
 MenuShape Shape() {
   MenuShape m;
-  m.bar = {{"&Tiedosto", MF_POPUP, 0}, {"&Dimensio", MF_POPUP, 0}, {"&Kuvaa", 0, 142}, {"&Apua", MF_POPUP | MF_HELP, 0}};
+  m.bar = {
+      {"&Tiedosto", MF_POPUP, 0}, {"&Dimensio", MF_POPUP, 0}, {"&Kuvaa", 0, 142}, {"&Apua", MF_POPUP | MF_HELP, 0}};
   m.popups = {
       {{"&Lopeta", 0, 143}},
       {{"&2x2", MF_CHECKED, 301}, {"", MF_SEPARATOR, 0}, {"&3x3", MF_GRAYED, 302}, {"&4x4", 0, 303}},
@@ -36,7 +37,7 @@ TEST(MenuLayout, BarWrapsAndKeepsTheHelpItemAtTheRight) {
   EXPECT_EQ(wide.items[3], (RECT{268, 0, 300, 18}));
   EXPECT_EQ(wide.height, 18);
   const MenuBarGeometry narrow = LayoutMenuBar(m.bar, 120, Width, 18);
-  EXPECT_EQ(narrow.items[2], (RECT{0, 18, 37, 36}));   // wrapped onto a second row
+  EXPECT_EQ(narrow.items[2], (RECT{0, 18, 37, 36}));    // wrapped onto a second row
   EXPECT_EQ(narrow.items[3], (RECT{88, 18, 120, 36}));  // fits beside it, at the right
   const MenuBarGeometry tight = LayoutMenuBar(m.bar, 130, Width, 18);
   EXPECT_EQ(tight.items[2].top, 18);

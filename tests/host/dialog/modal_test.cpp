@@ -13,8 +13,16 @@ using namespace host;
 
 constexpr int kOwnerButton = 5;
 
-const DialogTemplate kQuestion{WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME, 40, 40, 120, 60, "Kysymys",
-                               nullptr, nullptr, 8, "MS Sans Serif",
+const DialogTemplate kQuestion{WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME,
+                               40,
+                               40,
+                               120,
+                               60,
+                               "Kysymys",
+                               nullptr,
+                               nullptr,
+                               8,
+                               "MS Sans Serif",
                                {{CLASS_BUTTON, "OK", IDOK, 10, 40, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
                                 {CLASS_BUTTON, "Peruuta", IDCANCEL, 60, 40, 40, 14, BS_PUSHBUTTON | WS_TABSTOP}}};
 const std::vector<ResourceEntry> kResources{{RT_DIALOG, "KYSYMYS", &kQuestion}};
@@ -45,10 +53,10 @@ class Modal : public DialogScreenTest {
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = "Omistaja";
     ASSERT_NE(RegisterClass(&wc), 0);
-    owner = CreateWindowEx(0, "Omistaja", "Omistaja", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 600, 440, 0,
-                           0, instance, nullptr);
-    ownerButton = CreateWindowEx(0, "BUTTON", "Nappi", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 500, 380, 80, 24,
-                                 owner, kOwnerButton, instance, nullptr);
+    owner = CreateWindowEx(0, "Omistaja", "Omistaja", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 600, 440, 0, 0,
+                           instance, nullptr);
+    ownerButton = CreateWindowEx(0, "BUTTON", "Nappi", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 500, 380, 80, 24, owner,
+                                 kOwnerButton, instance, nullptr);
     Pump();
   }
   void TearDown() override {

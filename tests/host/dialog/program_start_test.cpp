@@ -34,7 +34,8 @@ TEST(ProgramStart, NamesWithPathsOrShellCharactersAreRefused) {
     EXPECT_FALSE(IsBareProgramName(bad)) << bad;
     EXPECT_EQ(StartProgram(bad, FakeEnvironment{}.port()), kExecPathRefused) << bad;
   }
-  for (const char* good : {"calc", "gnome-calculator", "qalculate-gtk", "x_1.2+b"}) EXPECT_TRUE(IsBareProgramName(good));
+  for (const char* good : {"calc", "gnome-calculator", "qalculate-gtk", "x_1.2+b"})
+    EXPECT_TRUE(IsBareProgramName(good));
   EXPECT_TRUE(IsAcceptableProgramSetting("/usr/bin/true"));
   EXPECT_TRUE(IsAcceptableProgramSetting("kcalc"));
   for (const char* bad : {"/usr/../bin/sh", "/usr//bin", "/usr/bin/", "bin/true", "/a b", ""})

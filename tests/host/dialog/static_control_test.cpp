@@ -7,12 +7,20 @@ namespace {
 
 using namespace host;
 
-const DialogTemplate kLabels{
-    WS_POPUP | WS_VISIBLE | WS_CAPTION, 10, 10, 120, 90, "Tekstit", nullptr, nullptr, 8, "MS Sans Serif",
-    {{CLASS_STATIC, "&Iii", 1, 10, 10, 100, 10, SS_LEFT},
-     {CLASS_STATIC, "Iii", 2, 10, 25, 100, 10, SS_CENTER},
-     {CLASS_STATIC, "Iii", 3, 10, 40, 100, 10, SS_RIGHT},
-     {CLASS_STATIC, "yksi kaksi kolme neljä viisi", 4, 10, 55, 40, 30, SS_LEFT}}};
+const DialogTemplate kLabels{WS_POPUP | WS_VISIBLE | WS_CAPTION,
+                             10,
+                             10,
+                             120,
+                             90,
+                             "Tekstit",
+                             nullptr,
+                             nullptr,
+                             8,
+                             "MS Sans Serif",
+                             {{CLASS_STATIC, "&Iii", 1, 10, 10, 100, 10, SS_LEFT},
+                              {CLASS_STATIC, "Iii", 2, 10, 25, 100, 10, SS_CENTER},
+                              {CLASS_STATIC, "Iii", 3, 10, 40, 100, 10, SS_RIGHT},
+                              {CLASS_STATIC, "yksi kaksi kolme neljä viisi", 4, 10, 55, 40, 30, SS_LEFT}}};
 
 class Labels : public DialogScreenTest {};
 
@@ -32,9 +40,7 @@ TEST_F(Labels, AlignmentUnderlineWrappingAndClicksGoingThrough) {
   EXPECT_FALSE(inThird(3, 0) || inThird(3, 1));
 
   // The underline runs below the marked letter only: "Iii" unmarked has none there.
-  auto underline = [&](int id, int left) {
-    return AnyDark(GetDlgItem(dialog, id), {left, 11, left + 3, 15});
-  };
+  auto underline = [&](int id, int left) { return AnyDark(GetDlgItem(dialog, id), {left, 11, left + 3, 15}); };
   EXPECT_TRUE(underline(1, 0));
   HWND right = GetDlgItem(dialog, 3);
   RECT text{};

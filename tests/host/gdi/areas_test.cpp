@@ -25,12 +25,7 @@ TEST(Areas, RectanglesExcludeTheirRightAndBottomEdges) {
   FillRect(canvas.dc(), &empty, Stock(WHITE_BRUSH));
   FillRect(canvas.dc(), &inverted, Stock(WHITE_BRUSH));
   InvertRect(canvas.dc(), &inverted);
-  EXPECT_TRUE(canvas.Matches({"...llll",
-                              ".##l..l",
-                              "...l..l",
-                              "...llll",
-                              "##.....",
-                              "##....."}));
+  EXPECT_TRUE(canvas.Matches({"...llll", ".##l..l", "...l..l", "...llll", "##.....", "##....."}));
 }
 
 TEST(Areas, HonourTheClipAndSurviveHugeRectangles) {
@@ -40,10 +35,7 @@ TEST(Areas, HonourTheClipAndSurviveHugeRectangles) {
   EXPECT_EQ(FillRect(canvas.dc(), &everything, Stock(WHITE_BRUSH)), 1);
   RECT corner{-10, -10, 2, 2};
   InvertRect(canvas.dc(), &corner);
-  EXPECT_TRUE(canvas.Matches({".....",
-                              "..##.",
-                              ".###.",
-                              "....."}));
+  EXPECT_TRUE(canvas.Matches({".....", "..##.", ".###.", "....."}));
   EXPECT_EQ(SetPixel(canvas.dc(), 0, 0, RGB(255, 0, 0)), CLR_INVALID) << "outside the clip";
   EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), CLR_INVALID);
   EXPECT_EQ(SetPixel(canvas.dc(), 2, 2, RGB(255, 0, 0)), RGB(255, 0, 0));
@@ -60,8 +52,7 @@ TEST(Areas, PatBltUsesTheSelectedBrushAndItsRasterOperation) {
   EXPECT_TRUE(PatBlt(canvas.dc(), 2, 0, 1, 2, BLACKNESS));
   EXPECT_TRUE(PatBlt(canvas.dc(), 3, 0, 1, 1, WHITENESS));
   EXPECT_FALSE(PatBlt(canvas.dc(), 3, 1, 1, 1, SRCCOPY)) << "needs a source";
-  EXPECT_TRUE(canvas.Matches({"ry.#",
-                              "ry.b"}));
+  EXPECT_TRUE(canvas.Matches({"ry.#", "ry.b"}));
   SelectObject(canvas.dc(), old);
   DeleteObject(red);
 }

@@ -28,21 +28,14 @@ class ArtSource {
 };
 
 TEST(Blit, CopiesClippedToTheDestinationAndSkipsPixelsOutsideTheSource) {
-  ArtSource source({"rgb",
-                    "ymc"});
+  ArtSource source({"rgb", "ymc"});
   MemoryCanvas canvas(5, 4, RGB(64, 64, 64));
-  EXPECT_TRUE(BitBlt(canvas.dc(), 3, 2, 3, 2, source.dc(), 0, 0, SRCCOPY));   // runs off the right edge
-  EXPECT_TRUE(BitBlt(canvas.dc(), -1, 0, 4, 3, source.dc(), 0, -1, SRCCOPY)); // source rows -1 and 2 do not exist
-  EXPECT_TRUE(canvas.Matches({"ddddd",
-                              "gbddd",
-                              "mcdrg",
-                              "dddym"}));
+  EXPECT_TRUE(BitBlt(canvas.dc(), 3, 2, 3, 2, source.dc(), 0, 0, SRCCOPY));    // runs off the right edge
+  EXPECT_TRUE(BitBlt(canvas.dc(), -1, 0, 4, 3, source.dc(), 0, -1, SRCCOPY));  // source rows -1 and 2 do not exist
+  EXPECT_TRUE(canvas.Matches({"ddddd", "gbddd", "mcdrg", "dddym"}));
   IntersectClipRect(canvas.dc(), 0, 0, 2, 4);
   EXPECT_TRUE(BitBlt(canvas.dc(), 0, 2, 3, 2, source.dc(), 0, 0, SRCCOPY));
-  EXPECT_TRUE(canvas.Matches({"ddddd",
-                              "gbddd",
-                              "rgdrg",
-                              "ymdym"}));
+  EXPECT_TRUE(canvas.Matches({"ddddd", "gbddd", "rgdrg", "ymdym"}));
 }
 
 TEST(Blit, SourceInvertAndSourcelessOperations) {
@@ -65,38 +58,25 @@ TEST(Blit, OverlappingCopyWithinOneBitmapActsAtOnce) {
 }
 
 TEST(Blit, StretchSamplesTheNearestSourcePixel) {
-  ArtSource source({"rg",
-                    "by"});
+  ArtSource source({"rg", "by"});
   MemoryCanvas canvas(5, 4);
   EXPECT_TRUE(StretchBlt(canvas.dc(), 0, 0, 4, 4, source.dc(), 0, 0, 2, 2, SRCCOPY));
-  EXPECT_TRUE(canvas.Matches({"rrgg.",
-                              "rrgg.",
-                              "bbyy.",
-                              "bbyy."}));
+  EXPECT_TRUE(canvas.Matches({"rrgg.", "rrgg.", "bbyy.", "bbyy."}));
   ArtSource wide({"rgbymc"});
   EXPECT_TRUE(StretchBlt(canvas.dc(), 0, 0, 3, 1, wide.dc(), 0, 0, 6, 1, SRCCOPY));
   EXPECT_TRUE(StretchBlt(canvas.dc(), 4, 0, 1, 4, wide.dc(), 0, 0, 1, 1, SRCCOPY));
   EXPECT_FALSE(StretchBlt(canvas.dc(), 0, 0, -2, 2, source.dc(), 0, 0, 2, 2, SRCCOPY)) << "no mirroring";
-  EXPECT_TRUE(canvas.Matches({"gycgr",
-                              "rrggr",
-                              "bbyyr",
-                              "bbyyr"}));
+  EXPECT_TRUE(canvas.Matches({"gycgr", "rrggr", "bbyyr", "bbyyr"}));
 }
 
 TEST(Blit, CopiesBetweenSurfaceAndMemoryUseEachDCsOrigin) {
-  detail::Framebuffer screen = testsupport::FramebufferFromArt({"......",
-                                                                ".rg...",
-                                                                ".by...",
-                                                                "......"});
+  detail::Framebuffer screen = testsupport::FramebufferFromArt({"......", ".rg...", ".by...", "......"});
   HDC window = detail::CreateSurfaceDC(&screen, POINT{1, 1}, detail::Region(RECT{1, 1, 6, 4}));
   MemoryCanvas canvas(2, 2);
   EXPECT_TRUE(BitBlt(canvas.dc(), 0, 0, 2, 2, window, 0, 0, SRCCOPY));
   EXPECT_TRUE(canvas.Matches({"rg", "by"}));
   EXPECT_TRUE(BitBlt(window, 3, -1, 2, 2, canvas.dc(), 0, 0, SRCCOPY));  // the top row is outside the window
-  EXPECT_TRUE(testsupport::MatchesArt(screen, {"......",
-                                               ".rg.by",
-                                               ".by...",
-                                               "......"}));
+  EXPECT_TRUE(testsupport::MatchesArt(screen, {"......", ".rg.by", ".by...", "......"}));
   DeleteDC(window);
 }
 

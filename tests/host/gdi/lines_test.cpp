@@ -27,11 +27,7 @@ TEST(Lines, CoverTheStartPixelButNotTheEndPixel) {
   Line(canvas.dc(), 5, 3, 1, 3);  // left
   Line(canvas.dc(), 0, 4, 0, 0);  // up
   Line(canvas.dc(), 6, 2, 6, 2);  // empty: start and end are one pixel
-  EXPECT_TRUE(canvas.Matches({".......",
-                              "#####..",
-                              "#......",
-                              "#.####.",
-                              "#......"}));
+  EXPECT_TRUE(canvas.Matches({".......", "#####..", "#......", "#.####.", "#......"}));
 }
 
 TEST(Lines, PinTheRoundingOfShallowAndSteepSlopes) {
@@ -39,23 +35,16 @@ TEST(Lines, PinTheRoundingOfShallowAndSteepSlopes) {
   SelectWhitePen(canvas.dc());
   Line(canvas.dc(), 0, 0, 8, 3);  // halves round toward larger y
   Line(canvas.dc(), 0, 8, 3, 2);  // steep, upwards
-  EXPECT_TRUE(canvas.Matches({"##.......",
-                              "..##.....",
-                              "....###..",
-                              "...#...#.",
-                              "..#......",
-                              "..#......",
-                              ".#.......",
-                              ".#.......",
-                              "#........"}));
+  EXPECT_TRUE(canvas.Matches({"##.......", "..##.....", "....###..", "...#...#.", "..#......", "..#......", ".#.......",
+                              ".#.......", "#........"}));
 }
 
 TEST(Lines, ChooseTheSamePixelsInBothDirections) {
   const struct {
     int x0, y0, x1, y1;
   } cases[] = {
-      {0, 0, 10, 0}, {0, 0, 10, 1}, {0, 0, 10, 5},  {0, 0, 10, 10}, {0, 0, 5, 10}, {0, 0, 1, 10},
-      {0, 10, 10, 7}, {1, 9, 8, 2}, {0, 10, 10, 0}, {3, 0, 4, 10},  {0, 5, 10, 6}, {10, 3, 0, 4},
+      {0, 0, 10, 0},  {0, 0, 10, 1}, {0, 0, 10, 5},  {0, 0, 10, 10}, {0, 0, 5, 10}, {0, 0, 1, 10},
+      {0, 10, 10, 7}, {1, 9, 8, 2},  {0, 10, 10, 0}, {3, 0, 4, 10},  {0, 5, 10, 6}, {10, 3, 0, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "(" << c.x0 << "," << c.y0 << ")-(" << c.x1 << "," << c.y1 << ")");
@@ -84,17 +73,9 @@ TEST(Lines, PolylineInvertsEachJointOnceAndTwiceRestoresEverything) {
   polyline();
   // Green inverts to magenta. Every joint is inverted once; (1,0) is
   // crossed by the first and the last segment, so it is back to green.
-  EXPECT_TRUE(canvas.Matches({"mgmmmg",
-                              "ggmmmg",
-                              "ggmgmg",
-                              "gmmmmg",
-                              "gggggr"}));
+  EXPECT_TRUE(canvas.Matches({"mgmmmg", "ggmmmg", "ggmgmg", "gmmmmg", "gggggr"}));
   polyline();
-  EXPECT_TRUE(canvas.Matches({"gggggg",
-                              "gggggg",
-                              "gggggg",
-                              "gggggg",
-                              "gggggr"}));
+  EXPECT_TRUE(canvas.Matches({"gggggg", "gggggg", "gggggg", "gggggg", "gggggr"}));
 }
 
 TEST(Lines, RasterOperations) {
@@ -102,8 +83,8 @@ TEST(Lines, RasterOperations) {
     int mode;
     const char* expected;
   } cases[] = {
-      {R2_COPYPEN, "rrrb"}, {R2_NOT, "yyyb"}, {R2_XORPEN, "mmmb"}, {R2_BLACK, "...b"}, {R2_WHITE, "###b"},
-      {R2_NOP, "bbbb"},
+      {R2_COPYPEN, "rrrb"}, {R2_NOT, "yyyb"},   {R2_XORPEN, "mmmb"},
+      {R2_BLACK, "...b"},   {R2_WHITE, "###b"}, {R2_NOP, "bbbb"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -135,17 +116,13 @@ TEST(Lines, NullPenMovesThePositionAndDrawsNothing) {
 TEST(Lines, ClipToTheBitmapAndToIntersectClipRect) {
   MemoryCanvas canvas(6, 5);
   SelectWhitePen(canvas.dc());
-  Line(canvas.dc(), -3, -3, 9, 9);   // through the corner, off both edges
-  Line(canvas.dc(), -5, 4, 20, 4);   // along the bottom row
+  Line(canvas.dc(), -3, -3, 9, 9);  // through the corner, off both edges
+  Line(canvas.dc(), -5, 4, 20, 4);  // along the bottom row
   IntersectClipRect(canvas.dc(), 1, 0, 4, 5);
   IntersectClipRect(canvas.dc(), 0, 0, 6, 3);  // clips add up: x 1..3, y 0..2
   Line(canvas.dc(), 0, 2, 6, 2);
-  Line(canvas.dc(), 5, 0, 5, 5);     // wholly outside the clip
-  EXPECT_TRUE(canvas.Matches({"#.....",
-                              ".#....",
-                              ".###..",
-                              "...#..",
-                              "######"}));
+  Line(canvas.dc(), 5, 0, 5, 5);  // wholly outside the clip
+  EXPECT_TRUE(canvas.Matches({"#.....", ".#....", ".###..", "...#..", "######"}));
   RECT box;
   ASSERT_TRUE(GetClipBox(canvas.dc(), &box));
   EXPECT_EQ(box, (RECT{1, 0, 4, 3}));
@@ -230,14 +207,10 @@ TEST(Lines, SurfaceDCDrawsAtItsOriginOnlyInsideItsVisibleRegion) {
   HDC dc = detail::CreateSurfaceDC(&screen, POINT{1, 1}, visible);
   ASSERT_NE(dc, 0);
   SelectWhitePen(dc);
-  Line(dc, -1, 1, 9, 1);   // row 2 of the screen
-  Line(dc, 5, -1, 5, 9);   // column 6 of the screen
-  Line(dc, -1, -1, 9, -1); // row 0: outside the visible region
-  EXPECT_TRUE(testsupport::MatchesArt(screen, {"........",
-                                               "......#.",
-                                               ".###..##",
-                                               "......#.",
-                                               "......#."}));
+  Line(dc, -1, 1, 9, 1);    // row 2 of the screen
+  Line(dc, 5, -1, 5, 9);    // column 6 of the screen
+  Line(dc, -1, -1, 9, -1);  // row 0: outside the visible region
+  EXPECT_TRUE(testsupport::MatchesArt(screen, {"........", "......#.", ".###..##", "......#.", "......#."}));
   POINT origin;
   EXPECT_EQ(detail::DCTarget(dc, &origin), &screen);
   EXPECT_EQ(origin, (POINT{1, 1}));

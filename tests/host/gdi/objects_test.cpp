@@ -55,8 +55,8 @@ TEST(Objects, ABitmapIsSelectedIntoOneDCAtATime) {
 }
 
 TEST(Objects, DeleteObjectRefusesUnknownStockAndSelectedObjects) {
-  for (int stock : {WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH, WHITE_PEN,
-                    BLACK_PEN, NULL_PEN, SYSTEM_FONT, DEFAULT_GUI_FONT}) {
+  for (int stock : {WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH, WHITE_PEN, BLACK_PEN,
+                    NULL_PEN, SYSTEM_FONT, DEFAULT_GUI_FONT}) {
     EXPECT_FALSE(DeleteObject(GetStockObject(stock))) << stock;
     EXPECT_NE(GetStockObject(stock), 0) << stock;
   }

@@ -24,7 +24,10 @@ TEST(PixelArt, MismatchShowsBothPicturesTheDifferencesAndWritesAPng) {
   SetPixel(canvas.dc(), 2, 1, RGB(1, 2, 3));
   const auto result = canvas.Matches({"...", "..."});
 
-  if (saved) setenv("VEKTRA_BINARY_DIR", savedValue.c_str(), 1); else unsetenv("VEKTRA_BINARY_DIR");
+  if (saved)
+    setenv("VEKTRA_BINARY_DIR", savedValue.c_str(), 1);
+  else
+    unsetenv("VEKTRA_BINARY_DIR");
   ASSERT_FALSE(result);
   const std::string message = result.message();
   EXPECT_THAT(message, HasSubstr("2 pixel(s) differ"));

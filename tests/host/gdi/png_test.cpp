@@ -36,8 +36,7 @@ Decoded ReadPng(const std::string& path) {
 }
 
 TEST(Png, RoundTripKeepsEveryPixel) {
-  const testsupport::Art art = {"rgb.#",
-                                "ymcdl"};
+  const testsupport::Art art = {"rgb.#", "ymcdl"};
   HBITMAP bitmap = testsupport::BitmapFromArt(art);
   const auto path = std::filesystem::temp_directory_path() / "vektra-png-round-trip.png";
   ASSERT_TRUE(WriteBitmapPng(bitmap, path.string()));

@@ -62,8 +62,8 @@ TEST(Region, OperationsAgreeWithAPixelSet) {
 
 TEST(Region, WindowMinusTheWindowsAboveIt) {
   Region visible(RECT{0, 0, 10, 8});
-  visible.subtract({2, 2, 5, 5});     // a window inside
-  visible.subtract({8, -3, 20, 3});   // one over the top-right corner
+  visible.subtract({2, 2, 5, 5});    // a window inside
+  visible.subtract({8, -3, 20, 3});  // one over the top-right corner
   Region other(RECT{4, 0, 12, 12});
   visible.intersect(other);
   visible.offset(1, -1);
@@ -85,7 +85,8 @@ TEST(Region, EmptyRectanglesAndEmptyRegions) {
   region.unite({0, 0, 2, 2});
   region.subtract({0, 0, 2, 2});
   EXPECT_TRUE(region.empty());
-  EXPECT_EQ(host::detail::IntersectRects({0, 0, 2, 2}, {2, 0, 4, 2}), (RECT{0, 0, 0, 0})) << "touching is not overlapping";
+  EXPECT_EQ(host::detail::IntersectRects({0, 0, 2, 2}, {2, 0, 4, 2}), (RECT{0, 0, 0, 0}))
+      << "touching is not overlapping";
   EXPECT_EQ(host::detail::UnionRects({0, 0, 0, 0}, {1, 1, 2, 2}), (RECT{1, 1, 2, 2}));
 }
 

@@ -104,8 +104,8 @@ TEST(Text, TransparentTextBlendsOverTheDestination) {
 }
 
 TEST(Text, FinnishLettersRenderTheirOwnGlyphs) {
-  const std::pair<const char*, const char*> letters[] = {
-      {"Ä", "A"}, {"Ö", "O"}, {"Å", "A"}, {"ä", "a"}, {"ö", "o"}, {"å", "a"}};
+  const std::pair<const char*, const char*> letters[] = {{"Ä", "A"}, {"Ö", "O"}, {"Å", "A"},
+                                                         {"ä", "a"}, {"ö", "o"}, {"å", "a"}};
   for (const auto& letter : letters) {
     const char* accented = letter.first;
     const char* plain = letter.second;

@@ -30,7 +30,10 @@ TEST(Utf8, DecodesValidFormsAndReadsEveryBrokenByteAsOneReplacement) {
            {"surrogate", "\xED\xA0\x80", 0, kReplacementChar, 1},
            {"past U+10FFFF", "\xF4\x90\x80\x80", 0, kReplacementChar, 1},
            {"cut off by the end", "a\xE2\x82", 1, kReplacementChar, 1},
-           {"cut off by a plain byte", "\xC3" "A", 0, kReplacementChar, 1},
+           {"cut off by a plain byte",
+            "\xC3"
+            "A",
+            0, kReplacementChar, 1},
            {"at the end", "ab", 2, 0, 0},
            {"past the end", "ab", 7, 0, 0},
        }) {
@@ -75,8 +78,8 @@ TEST(Utf8, PrefixNeverCutsACodePoint) {
            {"a\xC3\xA4", 3, "a\xC3\xA4"},
            {"a\xC3\xA4", 0, ""},
            {"\xE2\x82\xAC\xE2\x82\xAC", 5, "\xE2\x82\xAC"},
-           {"\x80\x80\x80", 2, "\x80\x80"},       // broken bytes are whole characters
-           {"ab\xE2\x82", 3, "ab\xE2"},           // and so is the lead of a cut-off sequence
+           {"\x80\x80\x80", 2, "\x80\x80"},  // broken bytes are whole characters
+           {"ab\xE2\x82", 3, "ab\xE2"},      // and so is the lead of a cut-off sequence
            {"abc", std::numeric_limits<std::size_t>::max(), "abc"},
        }) {
     EXPECT_EQ(Utf8Prefix(c.text, c.maxBytes), c.prefix) << c.text << " in " << c.maxBytes;
@@ -98,8 +101,17 @@ TEST(Utf8, CopyToBufferStopsBeforeACutCodePoint) {
 }
 
 TEST(Utf8, FoldCaseLowersAsciiAndTheLatin1Capitals) {
-  for (auto [c, folded] : {std::pair{U'K', U'k'}, {U'k', U'k'}, {U'Ä', U'ä'}, {U'Ö', U'ö'}, {U'Å', U'å'},
-                           {U'ä', U'ä'}, {U'×', U'×'}, {U'ß', U'ß'}, {U'@', U'@'}, {U'[', U'['}, {U'€', U'€'}}) {
+  for (auto [c, folded] : {std::pair{U'K', U'k'},
+                           {U'k', U'k'},
+                           {U'Ä', U'ä'},
+                           {U'Ö', U'ö'},
+                           {U'Å', U'å'},
+                           {U'ä', U'ä'},
+                           {U'×', U'×'},
+                           {U'ß', U'ß'},
+                           {U'@', U'@'},
+                           {U'[', U'['},
+                           {U'€', U'€'}}) {
     EXPECT_EQ(FoldCase(c), folded) << static_cast<std::uint32_t>(c);
   }
 }

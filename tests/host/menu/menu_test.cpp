@@ -110,7 +110,10 @@ TEST_F(MenuTest, DestroyTakesThePopupsWithItAndCyclesAreRefused) {
 
 TEST(MenuTemplate, BuildsNestedPopupsWithTheirFlags) {
   const MenuTemplate menu{{
-      {MF_STRING, 0, "&Tiedosto", {{MF_STRING, 142, "&Kuvaa", {}}, {MF_SEPARATOR, 0, "", {}}, {MF_STRING, 143, "&Lopeta", {}}}},
+      {MF_STRING,
+       0,
+       "&Tiedosto",
+       {{MF_STRING, 142, "&Kuvaa", {}}, {MF_SEPARATOR, 0, "", {}}, {MF_STRING, 143, "&Lopeta", {}}}},
       {MF_POPUP, 0, "&Tyhjä", {}},
       {MF_STRING | MF_CHECKED, 315, "&Näkyy", {}},
   }};

@@ -75,12 +75,14 @@ TEST_F(InputTest, HitTestsFindTheFramesParts) {
     POINT at;
     LRESULT hit;
   } cases[] = {
-      {w, {120, 30}, HTCAPTION},  {w, close, HTCLOSE},          {w, {20, 100}, HTLEFT},
-      {w, {23, 100}, HTLEFT},     {w, {24, 100}, HTCLIENT},     {w, {219, 100}, HTRIGHT},
-      {w, {120, 20}, HTTOP},      {w, {120, 169}, HTBOTTOM},    {w, {20, 20}, HTTOPLEFT},
-      {w, {30, 22}, HTTOPLEFT},   {w, {219, 169}, HTBOTTOMRIGHT}, {w, {219, 21}, HTTOPRIGHT},
-      {w, {21, 160}, HTBOTTOMLEFT}, {w, {10, 10}, HTNOWHERE},  {thin, {240, 50}, HTBORDER},
-      {thin, {241, 50}, HTCLIENT},
+      {w, {120, 30}, HTCAPTION},      {w, close, HTCLOSE},
+      {w, {20, 100}, HTLEFT},         {w, {23, 100}, HTLEFT},
+      {w, {24, 100}, HTCLIENT},       {w, {219, 100}, HTRIGHT},
+      {w, {120, 20}, HTTOP},          {w, {120, 169}, HTBOTTOM},
+      {w, {20, 20}, HTTOPLEFT},       {w, {30, 22}, HTTOPLEFT},
+      {w, {219, 169}, HTBOTTOMRIGHT}, {w, {219, 21}, HTTOPRIGHT},
+      {w, {21, 160}, HTBOTTOMLEFT},   {w, {10, 10}, HTNOWHERE},
+      {thin, {240, 50}, HTBORDER},    {thin, {241, 50}, HTCLIENT},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SendMessage(c.hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(c.at.x, c.at.y)), c.hit)

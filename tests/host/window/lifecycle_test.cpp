@@ -84,8 +84,8 @@ TEST_F(LifecycleTest, DestroyingAWindowDestroysItsChildrenFirst) {
     if (l.message == WM_DESTROY || l.message == WM_NCDESTROY) order.emplace_back(l.hwnd, l.message);
   }
   std::vector<std::pair<HWND, UINT>> expected = {
-      {owned, WM_DESTROY},      {owned, WM_NCDESTROY}, {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY},
-      {child, WM_DESTROY},      {child, WM_NCDESTROY}, {parent, WM_DESTROY},     {parent, WM_NCDESTROY},
+      {owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY},
+      {child, WM_DESTROY}, {child, WM_NCDESTROY}, {parent, WM_DESTROY},     {parent, WM_NCDESTROY},
   };
   EXPECT_EQ(order, expected);
   for (HWND h : {parent, child, grandchild, owned}) EXPECT_FALSE(IsWindow(h));

@@ -96,9 +96,9 @@ TEST_F(MessagesTest, CharactersTravelWithTheirKeys) {
     if (!(m.message == WM_KEYDOWN && m.wParam == 'A')) TranslateMessage(&m);
   }
   std::vector<std::pair<UINT, WPARAM>> expected = {
-      {WM_KEYDOWN, 'A'},          {WM_KEYUP, 'A'},    {WM_KEYDOWN, 'B'},         {WM_CHAR, 'b'},
-      {WM_KEYUP, 'B'},            {WM_CHAR, 0xE4},    {WM_SYSKEYDOWN, VK_MENU},  {WM_SYSKEYDOWN, 'V'},
-      {WM_SYSCHAR, 'v'},          {WM_SYSKEYUP, 'V'}, {WM_KEYUP, VK_MENU},
+      {WM_KEYDOWN, 'A'}, {WM_KEYUP, 'A'},    {WM_KEYDOWN, 'B'},        {WM_CHAR, 'b'},
+      {WM_KEYUP, 'B'},   {WM_CHAR, 0xE4},    {WM_SYSKEYDOWN, VK_MENU}, {WM_SYSKEYDOWN, 'V'},
+      {WM_SYSCHAR, 'v'}, {WM_SYSKEYUP, 'V'}, {WM_KEYUP, VK_MENU},
   };
   EXPECT_EQ(seen, expected);
 }
@@ -185,7 +185,7 @@ TEST_F(MessagesTest, InputKeepsItsOrderAcrossNestedLoops) {
   screen::Click(20, 20);
   MSG msg;
   while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
-  std::vector<std::pair<UINT, int>> expected = {{WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 1}, {WM_KEYDOWN, 1},
+  std::vector<std::pair<UINT, int>> expected = {{WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 1},   {WM_KEYDOWN, 1},
                                                 {WM_KEYUP, 1},       {WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 0}};
   EXPECT_EQ(seen, expected);
   (void)w;

@@ -35,15 +35,16 @@ TEST_F(NonClientTest, TheMenuBarHookPaintsTheWholeBarAfterATitledCaption) {
   detail::SetMenuBarHooks(hooks);
   paintedBar = {};
   const int x = 20, y = 30;
-  HWND w = CreateWindowEx(0, "TestWindow", "Otsikko", WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_BORDER, x, y, 200,
-                          100, 0, CreateMenu(), 0, nullptr);
+  HWND w = CreateWindowEx(0, "TestWindow", "Otsikko", WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_BORDER, x, y, 200, 100, 0,
+                          CreateMenu(), 0, nullptr);
   ASSERT_NE(w, 0);
   screen::PumpUntilIdle();
   ASSERT_EQ(paintedBar.bottom - paintedBar.top, 12);
   EXPECT_EQ(screen::ScreenPixel(x + paintedBar.left, y + paintedBar.top), kBarPixel);
   EXPECT_EQ(screen::ScreenPixel(x + 100, y + paintedBar.top + 6), kBarPixel) << "under the centred title";
   EXPECT_EQ(screen::ScreenPixel(x + paintedBar.right - 1, y + paintedBar.bottom - 1), kBarPixel);
-  EXPECT_EQ(screen::ScreenPixel(x + paintedBar.left, y + paintedBar.bottom), kWhite) << "the client area is not the bar's";
+  EXPECT_EQ(screen::ScreenPixel(x + paintedBar.left, y + paintedBar.bottom), kWhite)
+      << "the client area is not the bar's";
 }
 
 }  // namespace

@@ -33,13 +33,27 @@ TEST(ReplayKeys, NamesBecomeTheKeyEventsOfAKeyboard) {
     char32_t character;
     size_t events;
   } cases[] = {
-      {"E", 'E', U'e', 2},           {"Shift+E", 'E', U'E', 4},     {"e", 'E', U'e', 2},
-      {"Enter", VK_RETURN, U'\r', 2}, {"Tab", VK_TAB, U'\t', 2},     {"Shift+Tab", VK_TAB, U'\t', 4},
-      {"Ctrl+C", 'C', 0, 4},         {"Alt+V", 'V', 0, 4},          {"F10", VK_F10, 0, 2},
-      {"F1", VK_F1, 0, 2},           {"7", '7', U'7', 2},           {"Space", VK_SPACE, U' ', 2},
-      {"Plus", VK_OEM_PLUS, U'+', 2}, {"Minus", VK_OEM_MINUS, U'-', 2}, {"Comma", VK_OEM_COMMA, U',', 2},
-      {"Period", VK_OEM_PERIOD, U'.', 2}, {"Esc", VK_ESCAPE, 0x1B, 2}, {"Backspace", VK_BACK, 0x08, 2},
-      {"Delete", VK_DELETE, 0, 2},   {"Left", VK_LEFT, 0, 2},       {"Ctrl+Shift+Home", VK_HOME, 0, 6},
+      {"E", 'E', U'e', 2},
+      {"Shift+E", 'E', U'E', 4},
+      {"e", 'E', U'e', 2},
+      {"Enter", VK_RETURN, U'\r', 2},
+      {"Tab", VK_TAB, U'\t', 2},
+      {"Shift+Tab", VK_TAB, U'\t', 4},
+      {"Ctrl+C", 'C', 0, 4},
+      {"Alt+V", 'V', 0, 4},
+      {"F10", VK_F10, 0, 2},
+      {"F1", VK_F1, 0, 2},
+      {"7", '7', U'7', 2},
+      {"Space", VK_SPACE, U' ', 2},
+      {"Plus", VK_OEM_PLUS, U'+', 2},
+      {"Minus", VK_OEM_MINUS, U'-', 2},
+      {"Comma", VK_OEM_COMMA, U',', 2},
+      {"Period", VK_OEM_PERIOD, U'.', 2},
+      {"Esc", VK_ESCAPE, 0x1B, 2},
+      {"Backspace", VK_BACK, 0x08, 2},
+      {"Delete", VK_DELETE, 0, 2},
+      {"Left", VK_LEFT, 0, 2},
+      {"Ctrl+Shift+Home", VK_HOME, 0, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,11 +78,11 @@ TEST(ReplayLines, WrongLinesAreRefusedWithAReason) {
     const char* line;
     const char* reason;
   } cases[] = {
-      {"jump 1 2", "unknown command"}, {"click 1", "coordinates"},    {"click 1 2 middle", "left or right"},
-      {"click 1 2 left x", "too many"}, {"move 1 2 3", "too many"},    {"move a b", "coordinates"},
-      {"screen 0 10", "screen size"},  {"screen 10", "too few"},       {"key", "too few"},
-      {"key Hyper+X", "unknown key"},  {"type", "text"},               {"shot", "shot FILE"},
-      {"drag 1 2 3", "coordinates"},   {"idle now", "too many"},       {"quit now", "too many"},
+      {"jump 1 2", "unknown command"},  {"click 1", "coordinates"}, {"click 1 2 middle", "left or right"},
+      {"click 1 2 left x", "too many"}, {"move 1 2 3", "too many"}, {"move a b", "coordinates"},
+      {"screen 0 10", "screen size"},   {"screen 10", "too few"},   {"key", "too few"},
+      {"key Hyper+X", "unknown key"},   {"type", "text"},           {"shot", "shot FILE"},
+      {"drag 1 2 3", "coordinates"},    {"idle now", "too many"},   {"quit now", "too many"},
       {"windows all", "too many"},
   };
   for (const Case& c : cases) {
@@ -122,12 +136,12 @@ TEST(ReplayLines, CommentsAndBlanksDoNothingButTypeKeepsItsWholeText) {
 
 TEST(ReplayLines, LaterCodeCanAddCommandsButNotReplaceTheBuiltIns) {
   std::vector<std::string> seen;
-  replay::RegisterCommand("menus", [&](const std::vector<std::string>& words, const std::string& rest,
-                                       replay::Context& c, std::string*) {
-    seen = words;
-    c.Out() << "menus:" << rest;
-    return true;
-  });
+  replay::RegisterCommand(
+      "menus", [&](const std::vector<std::string>& words, const std::string& rest, replay::Context& c, std::string*) {
+        seen = words;
+        c.Out() << "menus:" << rest;
+        return true;
+      });
   replay::RegisterCommand("click", [](const auto&, const auto&, replay::Context&, std::string*) { return false; });
   Recorder r;
   ASSERT_TRUE(RunScriptLine("menus all  of them", &r));

@@ -45,8 +45,8 @@ void WindowTest::TearDown() {
 
 HWND WindowTest::Make(DWORD style, RECT r, HWND parent, int id, const char* className) {
   HMENU menuOrId = (style & WS_CHILD) ? static_cast<HMENU>(id) : 0;
-  return CreateWindowEx(0, className, "", style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent, menuOrId,
-                        0, nullptr);
+  return CreateWindowEx(0, className, "", style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent, menuOrId, 0,
+                        nullptr);
 }
 
 std::vector<Logged> WindowTest::Got(UINT message, HWND hwnd) const {
