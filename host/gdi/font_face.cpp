@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace host::gdi {
 namespace {
@@ -48,7 +47,7 @@ void SayOnce(const std::string& why) {
   std::fprintf(stderr, "host: text is not drawn: %s\n", why.c_str());
 }
 
-Glyph Render(FT_Face face, char32_t codePoint) {
+Glyph RenderGlyph(FT_Face face, char32_t codePoint) {
   Glyph g;
   const FT_UInt index = FT_Get_Char_Index(face, codePoint);
   // Hinted one-bit glyphs: crisp stems at dialog sizes, as a 16-bit desktop
@@ -72,34 +71,33 @@ Glyph Render(FT_Face face, char32_t codePoint) {
   return g;
 }
 
-}  // namespace
+class FreeTypeSource : public GlyphSource {
+ public:
+  explicit FreeTypeSource(FT_Face face) : face_(face) {}
+  ~FreeTypeSource() override { FT_Done_Face(face_); }
+  FreeTypeSource(const FreeTypeSource&) = delete;
+  FreeTypeSource& operator=(const FreeTypeSource&) = delete;
 
-struct FontFace::Impl {
-  FT_Face face = nullptr;
-  mutable std::unordered_map<char32_t, Glyph> glyphs;
-  ~Impl() {
-    if (face != nullptr) FT_Done_Face(face);
+  FontMetrics Metrics() const override {
+    const FT_Size_Metrics& m = face_->size->metrics;
+    FontMetrics metrics;
+    metrics.ascent = static_cast<int>((m.ascender + 63) >> 6);
+    metrics.descent = static_cast<int>((-m.descender + 63) >> 6);
+    metrics.height = static_cast<int>((m.height + 32) >> 6);
+    // As the host measures a dialog font: the mean advance of the 52 letters.
+    int total = 0;
+    for (char32_t c = U'A'; c <= U'Z'; ++c) total += Render(c).advance + Render(c - U'A' + U'a').advance;
+    metrics.aveCharWidth = (total + 26) / 52;
+    return metrics;
   }
+
+  Glyph Render(char32_t codePoint) const override { return RenderGlyph(face_, codePoint); }
+
+ private:
+  FT_Face face_;
 };
 
-FontFace::FontFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-  const FT_Size_Metrics& m = impl_->face->size->metrics;
-  metrics_.ascent = static_cast<int>((m.ascender + 63) >> 6);
-  metrics_.descent = static_cast<int>((-m.descender + 63) >> 6);
-  metrics_.height = static_cast<int>((m.height + 32) >> 6);
-  // As the host measures a dialog font: the mean advance of the 52 letters.
-  int total = 0;
-  for (char c = 'A'; c <= 'Z'; ++c) total += glyph(static_cast<char32_t>(c)).advance + glyph(c - 'A' + U'a').advance;
-  metrics_.aveCharWidth = (total + 26) / 52;
-}
-
-FontFace::~FontFace() = default;
-
-const Glyph& FontFace::glyph(char32_t codePoint) const {
-  auto found = impl_->glyphs.find(codePoint);
-  if (found != impl_->glyphs.end()) return found->second;
-  return impl_->glyphs.emplace(codePoint, Render(impl_->face, codePoint)).first->second;
-}
+}  // namespace
 
 const FontFace* DialogFace(bool bold) {
   static std::unique_ptr<FontFace> faces[2];
@@ -120,13 +118,17 @@ const FontFace* DialogFace(bool bold) {
     SayOnce("fontconfig finds no font for \"DejaVu Sans\" (install fonts-dejavu-core)");
     return nullptr;
   }
-  auto impl = std::make_unique<FontFace::Impl>();
-  if (FT_New_Face(Library(), path->c_str(), 0, &impl->face) != 0 ||
-      FT_Set_Pixel_Sizes(impl->face, 0, kPixelSize) != 0) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(Library(), path->c_str(), 0, &face) != 0) {
     SayOnce("FreeType cannot load " + *path);
     return nullptr;
   }
-  faces[i].reset(new FontFace(std::move(impl)));
+  auto source = std::make_unique<FreeTypeSource>(face);
+  if (FT_Set_Pixel_Sizes(face, 0, kPixelSize) != 0) {
+    SayOnce("FreeType cannot load " + *path);
+    return nullptr;
+  }
+  faces[i] = std::make_unique<FontFace>(std::move(source));
   return faces[i].get();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace host::gdi {
@@ -25,21 +26,29 @@ struct Glyph {
   std::vector<std::uint8_t> coverage;  // width * height, row by row
 };
 
+// Where a face's glyphs come from: the font files through FreeType, or a
+// pre-rendered atlas where FreeType is not to be had.
+class GlyphSource {
+ public:
+  virtual ~GlyphSource() = default;
+  virtual FontMetrics Metrics() const = 0;
+  // A code point the font lacks gets its missing-glyph box.
+  virtual Glyph Render(char32_t codePoint) const = 0;
+};
+
 class FontFace {
  public:
+  explicit FontFace(std::unique_ptr<GlyphSource> source);
   ~FontFace();
   const FontMetrics& metrics() const { return metrics_; }
-  // Loaded once per code point; a code point the font lacks gets its
+  // Rendered once per code point; a code point the font lacks gets its
   // missing-glyph box.
   const Glyph& glyph(char32_t codePoint) const;
 
-  struct Impl;
-
  private:
-  friend const FontFace* DialogFace(bool bold);
-  explicit FontFace(std::unique_ptr<Impl> impl);
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<GlyphSource> source_;
   FontMetrics metrics_;
+  mutable std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
 // The dialog font (DejaVu Sans at 11 pixels) or its bold variant, loaded on
