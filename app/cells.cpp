@@ -1,5 +1,7 @@
 // Moving matrices between the sixteen coefficient cells and the image
 // window's view.
+#include <string>
+
 #include "app/cell_number.h"
 #include "app/coefficients.h"
 #include "app/resources/commands.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-// What a cell can hold: at most this many characters are read.
+// What a cell takes from the keyboard and the clipboard.
 constexpr int CELL_TEXT_LIMIT = 39;
 // Rounding leaves tiny remainders (cos 90° is 6.1e-17); shown they would
 // read as noise, so they are put in as exact zeros.
@@ -18,6 +20,15 @@ constexpr double SNAP_LIMIT = 0.00001;
 
 void setCellText(host::HWND dialog, int id, double value) {
   host::SetDlgItemText(dialog, id, formatNumber(value).c_str());
+}
+
+// The whole text: a text set from outside may be longer than the limit,
+// and its first characters alone would read as another number.
+std::string cellText(host::HWND dialog, int id) {
+  const host::HWND cell = host::GetDlgItem(dialog, id);
+  std::string text(static_cast<std::size_t>(host::GetWindowTextLength(cell)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(host::GetWindowText(cell, text.data(), static_cast<int>(text.size()))));
+  return text;
 }
 
 }  // namespace
@@ -40,10 +51,14 @@ void showMatrix(Matrix& m, host::HWND dialog) {
   mapIntoImage(m);
 }
 
+void limitCellTexts(host::HWND dialog) {
+  for (int id = ID_FIRST_CELL; id <= ID_LAST_CELL; ++id) {
+    host::SendDlgItemMessage(dialog, id, host::EM_LIMITTEXT, CELL_TEXT_LIMIT, 0);
+  }
+}
+
 void readCell(int id, int row, int column, host::HWND dialog, Matrix& target) {
-  char text[CELL_TEXT_LIMIT + 1] = {};
-  host::GetDlgItemText(dialog, id, text, sizeof text);
-  const std::optional<double> value = parseCellText(text);
+  const std::optional<double> value = parseCellText(cellText(dialog, id).c_str());
   const double identityElement = row == column ? 1.0 : 0.0;
   target[row][column] = value.value_or(identityElement);
   setCellText(dialog, id, target[row][column]);

@@ -59,6 +59,7 @@ std::int32_t initialPlacement(MDialogContext* context) {
   int x = main.right;
   if (x > screenWidth) x = screenWidth - SCREEN_EDGE_ROOM;
   host::MoveWindow(context->hwnd, x, main.top, START_SIZE, START_SIZE, host::TRUE);
+  limitCellTexts(context->hwnd);
   showBlock(context->hwnd, 2);
   return 0;
 }

@@ -21,6 +21,8 @@ void showMatrix(Matrix& m, host::HWND dialog);
 // yields the identity's element.
 void readCell(int cellId, int row, int column, host::HWND dialog, Matrix& target);
 void readCells(Matrix& target, host::HWND dialog);
+// Typing and pasting into a cell stop at its text limit, with a beep.
+void limitCellTexts(host::HWND dialog);
 // m := m * C, C read from the cells of the coefficient dialog: the mapping
 // in the cells acts first.
 void composeWithCells(Matrix& m);

@@ -1,5 +1,7 @@
 #include "app/ready_made_common.h"
 
+#include <cmath>
+
 #include "app/cell_number.h"
 #include "app/coefficients.h"
 #include "app/ready_made.h"
@@ -11,6 +13,15 @@ namespace {
 
 // What the fields of these dialogs are read up to.
 constexpr int FIELD_TEXT_LIMIT = 9;
+
+bool allFinite(const Matrix& m) {
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      if (!std::isfinite(m[row][column])) return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -24,6 +35,12 @@ double fieldOrZero(host::HWND dialog, int id) { return readField(dialog, id).val
 
 void applyToCells(Matrix& b, host::HWND dialog, int replaceBox) {
   if (host::IsDlgButtonChecked(dialog, replaceBox) != host::BST_CHECKED) composeWithCells(b);
+  // Finite factors can still overflow; a cell could not show such a
+  // product and read it back, so the mapping there stays.
+  if (!allFinite(b)) {
+    host::MessageBeep(0);
+    return;
+  }
   showMatrix(b, appState().coefficientDialog);
 }
 

@@ -8,7 +8,7 @@
 #include "mdialog/mdialog.h"
 
 // The check box is clear: b := b * C. Then the cells show b and the image
-// window maps with it.
+// window maps with it; a b that is not finite throughout only beeps.
 void applyToCells(Matrix& b, host::HWND dialog, int replaceBox);
 // A hidden field and its label: the dimension has no z for it.
 void hideZField(host::HWND dialog, int field, int label);

@@ -15,6 +15,13 @@ set(CPACK_PACKAGE_NAME vektra)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "VEKTRA team")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Makes linear mappings visible (a teaching program, in Finnish)")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Place figures (a cube, an ellipse, a parabola, spirals, a triangle, a cottage,\n"
+       "free lines) in the source picture, set a 2x2, 3x3 or 4x4 mapping matrix or\n"
+       "build one from rotations, translations and shears, and see the image of every\n"
+       "figure, turnable in three dimensions. The interface and the help are in Finnish.")
+# The installed program needs no symbol table.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "VEKTRA team")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
