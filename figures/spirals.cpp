@@ -14,17 +14,17 @@ constexpr double Z_SPIRAL_END = 18.84955592153876;   // 6 pi
 }  // namespace
 
 void cYspiraali::draw(cMuunnettuIkkuna view) {
-  const auto [x0, y0, z0, r, k] = figureTerms(*this);
+  const FigureTerms f = figureTerms(*this);
   drawCurve(view, matrix, 0.0, CURVE_STEP, Y_SPIRAL_END, [&](double t) {
-    const double theta = ANGLE_FACTOR * t;
-    return Vector(x0 + r * std::cos(theta), y0 + t / RISE_DIVISOR, z0 - k * r * std::sin(theta), 1.0);
+    const CosSin cs = cosSin(ANGLE_FACTOR * t);
+    return Vector(f.x0 + f.r * cs.c, f.y0 + t / RISE_DIVISOR, f.z0 - f.k * f.r * cs.s, 1.0);
   });
 }
 
 void cZspiraali::draw(cMuunnettuIkkuna view) {
-  const auto [x0, y0, z0, r, k] = figureTerms(*this);
+  const FigureTerms f = figureTerms(*this);
   drawCurve(view, matrix, 0.0, CURVE_STEP, Z_SPIRAL_END, [&](double t) {
-    const double theta = ANGLE_FACTOR * t;
-    return Vector(x0 + r * std::cos(theta), y0 + k * r * std::sin(theta), z0 + t / RISE_DIVISOR, 1.0);
+    const CosSin cs = cosSin(ANGLE_FACTOR * t);
+    return Vector(f.x0 + f.r * cs.c, f.y0 + f.k * f.r * cs.s, f.z0 + t / RISE_DIVISOR, 1.0);
   });
 }

@@ -1,5 +1,5 @@
 // The boundary between the window system and whatever shows the screen:
-// a real desktop window, nothing at all (headless), or later a browser
+// a real desktop window, nothing at all (headless), or a browser page's
 // canvas. The window system owns the screen's pixels and draws them; a
 // presenter only shows them, turns the user's input into InputEvents and
 // offers the few desktop services the program uses.
@@ -75,5 +75,7 @@ class Presenter {
 std::unique_ptr<Presenter> CreateHeadlessPresenter();
 // The real window (SDL). Open fails when there is no display to show it on.
 std::unique_ptr<Presenter> CreateSdlPresenter();
+// The canvas of the page in the browser build (host/web/), in place of SDL.
+std::unique_ptr<Presenter> CreateWebPresenter();
 
 }  // namespace host

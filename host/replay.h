@@ -22,12 +22,17 @@
 
 namespace host::replay {
 
-// What a command may do: queue input, write to the replay's output.
+// What a command may do: queue input, write to the replay's output, save
+// a picture of the screen.
 class Context {
  public:
   virtual ~Context() = default;
   virtual void Input(const InputEvent& event) = 0;
   virtual std::ostream& Out() = 0;
+  // `shot`: the area lies on the screen. Writes it as a PNG at path; a
+  // context that must create no files refuses or only looks. False fails
+  // the line.
+  virtual bool Shot(const RECT& area, const std::string& path);
 };
 
 // words: the line split at blanks, the command name first. rest: the line

@@ -23,7 +23,10 @@ using UINT = std::uint32_t;
 using LONG = std::int32_t;
 
 using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
+// 64 bits on every target, pointers or not: a key message carries the
+// character its key typed above the low 32 bits.
+using LPARAM = std::int64_t;
+static_assert(sizeof(LPARAM) >= sizeof(void*), "a message can carry a pointer in its LPARAM");
 using LRESULT = std::intptr_t;
 
 // Every handle is a 16-bit value from one shared table (see handles.h);

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in a normal
-# build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+# then runs each fuzz program briefly over its kept corpus (scripts/fuzz.sh
+# fuzzes for longer); last builds the program for the browser and runs it
+# in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +12,7 @@ jobs=$(nproc)
 status=0
 echo "=== layout ==="
 scripts/format.sh || status=1
-for preset in default asan; do
+for preset in default asan fuzz; do
   echo "=== $preset build ==="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
@@ -17,4 +20,8 @@ for preset in default asan; do
     status=1
   fi
 done
+echo "=== web build and browser tests ==="
+if ! scripts/web.sh || ! web/tests/run.sh; then
+  status=1
+fi
 exit $status

@@ -129,7 +129,7 @@ bool TypeCommand(const std::vector<std::string>&, const std::string& rest, Conte
   return true;
 }
 
-bool ShotCommand(const std::vector<std::string>& w, const std::string&, Context&, std::string* error) {
+bool ShotCommand(const std::vector<std::string>& w, const std::string&, Context& c, std::string* error) {
   const detail::Framebuffer& screen = window::sys().screen;
   RECT area{0, 0, screen.width, screen.height};
   if (w.size() != 2 && w.size() != 6) {
@@ -145,7 +145,7 @@ bool ShotCommand(const std::vector<std::string>& w, const std::string&, Context&
     }
     area = {x, y, x + width, y + height};
   }
-  if (!WriteScreenPng(area, w[1])) {
+  if (!c.Shot(area, w[1])) {
     *error = "cannot write \"" + w[1] + "\"";
     return false;
   }
@@ -205,6 +205,8 @@ std::string AfterFirstWord(const std::string& line) {
 }
 
 }  // namespace
+
+bool Context::Shot(const RECT& area, const std::string& path) { return WriteScreenPng(area, path); }
 
 void RegisterCommand(const std::string& name, Command command) {
   if (BuiltIns().count(name) != 0 || name == "quit") return;

@@ -1,6 +1,7 @@
 // Key names of replay scripts, and the key events a keyboard sends for them.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <string>
 
 #include "host/messages.h"
@@ -38,6 +39,8 @@ constexpr NamedKey kKeys[] = {
     {"period", VK_OEM_PERIOD, U'.'},
 };
 
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
@@ -74,9 +77,12 @@ bool Key(const std::string& name, bool shift, WORD* key, char32_t* character) {
     *character = static_cast<char32_t>(name[0]);
     return true;
   }
-  if (name.size() >= 2 && name[0] == 'f' && std::all_of(name.begin() + 1, name.end(), ::isdigit)) {
-    int n = std::stoi(name.substr(1));
-    if (n < 1 || n > 12) return false;
+  if (name.size() >= 2 && name[0] == 'f' && std::all_of(name.begin() + 1, name.end(), IsDigit)) {
+    // Any run of digits may follow; one too long for an int is no key either.
+    int n = 0;
+    const char* end = name.data() + name.size();
+    const auto [at, ec] = std::from_chars(name.data() + 1, end, n);
+    if (ec != std::errc() || at != end || n < 1 || n > 12) return false;
     *key = static_cast<WORD>(VK_F1 + n - 1);
     *character = 0;
     return true;

@@ -6,9 +6,20 @@
 #include "host/window/state.h"
 
 namespace host {
+namespace {
+
+std::unique_ptr<Presenter> RealScreen() {
+#if defined(__EMSCRIPTEN__)
+  return CreateWebPresenter();
+#else
+  return CreateSdlPresenter();
+#endif
+}
+
+}  // namespace
 
 int RunHost(const HostOptions& options, HostProgram program) {
-  std::unique_ptr<Presenter> presenter = options.headless ? CreateHeadlessPresenter() : CreateSdlPresenter();
+  std::unique_ptr<Presenter> presenter = options.headless ? CreateHeadlessPresenter() : RealScreen();
   std::string error;
   if (!presenter->Open(options.width, options.height, options.zoom, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());

@@ -68,7 +68,7 @@ TEST(ReplayKeys, NamesBecomeTheKeyEventsOfAKeyboard) {
     EXPECT_EQ(events.back().type, Type::KeyUp);
   }
   std::vector<InputEvent> events;
-  for (const char* bad : {"F13", "F0", "Hyper+X", "Shift+", "Shift+Nothing", ""}) {
+  for (const char* bad : {"F13", "F0", "F99999999999", "Hyper+X", "Shift+", "Shift+Nothing", ""}) {
     EXPECT_FALSE(replay::KeyEvents(bad, &events)) << bad;
   }
 }

@@ -1,0 +1,20 @@
+// WinExec in the browser: a page cannot start a desktop program, so the
+// request is told in the page's status line and nothing else happens.
+#include <string>
+
+#include "host/dialog/program_start.h"
+#include "host/user.h"
+#include "host/web/page.h"
+
+namespace host {
+
+UINT WinExec(const char* command, int /*show*/) {
+  if (!command || !dialog::IsBareProgramName(command)) return dialog::kExecPathRefused;
+  const std::string name = command;
+  const std::string line =
+      name == "calc" ? "Laskinta ei ole selaimessa." : "Ohjelmaa \"" + name + "\" ei voi käynnistää selaimessa.";
+  vektra_web_status(line.c_str());
+  return dialog::kExecFileNotFound;
+}
+
+}  // namespace host

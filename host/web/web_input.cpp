@@ -1,0 +1,153 @@
+#include <iterator>
+#include <string_view>
+
+#include "host/detail/utf8.h"
+#include "host/messages.h"
+#include "host/web/web_input.h"
+
+namespace host::web {
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  WORD key;
+};
+
+// KeyboardEvent.key of the keys that type no character of their own.
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", VK_RETURN},  {"Tab", VK_TAB},        {"Escape", VK_ESCAPE},  {"Backspace", VK_BACK},
+    {"Delete", VK_DELETE}, {"Insert", VK_INSERT},  {"Home", VK_HOME},      {"End", VK_END},
+    {"PageUp", VK_PRIOR},  {"PageDown", VK_NEXT},  {"ArrowLeft", VK_LEFT}, {"ArrowRight", VK_RIGHT},
+    {"ArrowUp", VK_UP},    {"ArrowDown", VK_DOWN}, {"Shift", VK_SHIFT},    {"Control", VK_CONTROL},
+    {"F1", VK_F1},         {"F2", VK_F1 + 1},      {"F3", VK_F1 + 2},      {"F4", VK_F1 + 3},
+    {"F5", VK_F1 + 4},     {"F6", VK_F1 + 5},      {"F7", VK_F1 + 6},      {"F8", VK_F1 + 7},
+    {"F9", VK_F1 + 8},     {"F10", VK_F10},        {"F11", VK_F1 + 10},    {"F12", VK_F12},
+};
+
+// KeyboardEvent.code of the number pad's keys that have a virtual key
+// whatever Num Lock says.
+constexpr NamedKey kPadKeys[] = {
+    {"NumpadAdd", VK_OEM_PLUS},
+    {"NumpadSubtract", VK_OEM_MINUS},
+    {"NumpadComma", VK_OEM_COMMA},
+};
+
+WORD Find(const NamedKey* first, const NamedKey* last, std::string_view name) {
+  for (const NamedKey* k = first; k != last; ++k) {
+    if (k->name == name) return k->key;
+  }
+  return 0;
+}
+
+// The virtual key of a key that types c when no modifier is held: letters
+// and digits are themselves, as on the desktop, where the key's symbol on
+// the user's layout names it.
+WORD CharacterKey(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<WORD>('A' + (c - 'a'));
+  if (c >= 'A' && c <= 'Z') return static_cast<WORD>(c);
+  if (c >= '0' && c <= '9') return static_cast<WORD>(c);
+  switch (c) {
+    case '+':
+    case '=': return VK_OEM_PLUS;
+    case '-': return VK_OEM_MINUS;
+    case ',': return VK_OEM_COMMA;
+    case '.': return VK_OEM_PERIOD;
+  }
+  return 0;
+}
+
+bool IsPrefix(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+WORD VirtualKey(const PageEvent& e) {
+  const std::string_view key = e.key;
+  const std::string_view code = e.code;
+  const std::string_view base = e.base;
+  if (key == " ") return VK_SPACE;
+  // Right Alt is AltGr on the keyboards this program is used with: it types.
+  if (key == "Alt") return code == "AltLeft" ? VK_MENU : 0;
+  if (WORD named = Find(std::begin(kNamedKeys), std::end(kNamedKeys), key)) return named;
+  if (WORD pad = Find(std::begin(kPadKeys), std::end(kPadKeys), code)) return pad;
+  if (IsPrefix(code, "Numpad")) return key.size() == 1 ? CharacterKey(key[0] == ',' ? '.' : key[0]) : 0;
+  if (base.size() == 1) return CharacterKey(base[0]);
+  // Without the layout the key's own symbol is not known: a digit key is
+  // a digit with Shift too, and the rest go by what they typed.
+  if (IsPrefix(code, "Digit") && code.size() == 6) return static_cast<WORD>(code[5]);
+  if (key == "_") return VK_OEM_MINUS;
+  return key.size() == 1 ? CharacterKey(key[0]) : 0;
+}
+
+// Keys whose character the page does not give as their key text.
+char32_t ControlCharacter(WORD key) {
+  switch (key) {
+    case VK_RETURN: return U'\r';
+    case VK_TAB: return U'\t';
+    case VK_ESCAPE: return 0x1B;
+    case VK_BACK: return 0x08;
+  }
+  return 0;
+}
+
+// The one character a key text types, or 0 for a name such as "Dead".
+char32_t TypedCharacter(std::string_view key) {
+  if (key.empty()) return 0;
+  const detail::Utf8Char c = detail::DecodeUtf8(key, 0);
+  if (c.length != key.size() || c.codePoint < 0x20 || c.codePoint == 0x7F) return 0;
+  return c.codePoint;
+}
+
+void Key(const PageEvent& e, std::deque<InputEvent>* out) {
+  const bool down = e.kind == kPageKeyDown;
+  const bool combination = (e.modifiers & (MOD_CTRL | MOD_ALT)) != 0;
+  const char32_t typed = TypedCharacter(e.key);
+  InputEvent k;
+  k.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+  k.key = VirtualKey(e);
+  k.modifiers = static_cast<unsigned>(e.modifiers);
+  if (k.key == 0) {
+    // A key the host has no name for still types its character, as text.
+    if (!down || combination || typed == 0) return;
+    InputEvent t;
+    t.type = InputEvent::Type::Text;
+    t.text = e.key;
+    out->push_back(t);
+    return;
+  }
+  if (down && !combination) k.character = typed != 0 ? typed : ControlCharacter(k.key);
+  out->push_back(k);
+}
+
+InputEvent Mouse(InputEvent::Type type, const PageEvent& e) {
+  InputEvent m;
+  m.type = type;
+  m.x = e.x;
+  m.y = e.y;
+  m.modifiers = static_cast<unsigned>(e.modifiers);
+  switch (e.button) {
+    case 1: m.button = MouseButton::Middle; break;
+    case 2: m.button = MouseButton::Right; break;
+    default: m.button = MouseButton::Left; break;
+  }
+  return m;
+}
+
+}  // namespace
+
+void TranslatePageEvent(const PageEvent& e, std::deque<InputEvent>* out) {
+  switch (e.kind) {
+    case kPageMouseMove: out->push_back(Mouse(InputEvent::Type::MouseMove, e)); return;
+    case kPageMouseDown: out->push_back(Mouse(InputEvent::Type::MouseDown, e)); return;
+    case kPageMouseUp: out->push_back(Mouse(InputEvent::Type::MouseUp, e)); return;
+    case kPageKeyDown:
+    case kPageKeyUp: Key(e, out); return;
+    case kPageResize: {
+      InputEvent r;
+      r.type = InputEvent::Type::Resize;
+      r.width = e.width;
+      r.height = e.height;
+      out->push_back(r);
+      return;
+    }
+  }
+}
+
+}  // namespace host::web
