@@ -17,9 +17,10 @@ class Vector {
   Vector& operator=(const Vector& source);
 
   // An index outside 0..3 reaches the spare element shared by every Vector,
-  // never memory outside the object.
-  double& operator[](int i);
-  const double& operator[](int i) const;
+  // never memory outside the object. Inline: every point drawn goes through
+  // these many times, and a constant index leaves no check behind.
+  double& operator[](int i) { return i < 0 || i > 3 ? spare() : c_[i]; }
+  const double& operator[](int i) const { return i < 0 || i > 3 ? spare() : c_[i]; }
 
   constexpr double x() const { return c_[0]; }
   constexpr double y() const { return c_[1]; }
@@ -29,10 +30,15 @@ class Vector {
   friend bool operator==(const Vector& a, const Vector& b);
 
  private:
+  static double& spare();
   double c_[4];
 };
 
-double dot(const Vector& a, const Vector& b);
+inline double dot(const Vector& a, const Vector& b) {
+  double sum = 0.0;
+  for (int i = 0; i < 4; ++i) sum += a[i] * b[i];
+  return sum;
+}
 
 class Matrix {
  public:
@@ -42,25 +48,33 @@ class Matrix {
   static Matrix identity();
 
   // An index outside 0..3 reaches the spare row shared by every Matrix.
-  Vector& operator[](int i);
-  const Vector& operator[](int i) const;
+  Vector& operator[](int i) { return i < 0 || i > 3 ? spareRow() : rows_[i]; }
+  const Vector& operator[](int i) const { return i < 0 || i > 3 ? spareRow() : rows_[i]; }
   double& operator()(int i, int j) { return (*this)[i][j]; }
   double operator()(int i, int j) const { return (*this)[i][j]; }
 
   Matrix& setIdentity();
   // A copy of the spare row for j outside 0..3.
-  Vector column(int j) const;
+  Vector column(int j) const {
+    if (j < 0 || j > 3) return spareRow();
+    return Vector(rows_[0][j], rows_[1][j], rows_[2][j], rows_[3][j]);
+  }
   // this := this * b.
   Matrix& operator*=(const Matrix& b);
 
   friend bool operator==(const Matrix& a, const Matrix& b);
 
  private:
+  static Vector& spareRow();
   Vector rows_[4];
 };
 
 Matrix operator*(const Matrix& a, const Matrix& b);
-Vector operator*(const Matrix& m, const Vector& v);
+inline Vector operator*(const Matrix& m, const Vector& v) {
+  Vector r;
+  for (int i = 0; i < 4; ++i) r[i] = dot(m[i], v);
+  return r;
+}
 
 // Whether the upper-left 3x3 block is regular (|det| > 0.00001); row 3 and
 // column 3 take no part.

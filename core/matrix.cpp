@@ -1,27 +1,16 @@
 #include "core/linear.h"
 
-namespace {
-
 // Absorbs every out-of-range row access of every Matrix; (0, 0, 0, 1) from
 // static initialisation on.
-Vector spareRow(0.0, 0.0, 0.0, 1.0);
-
-}  // namespace
+Vector& Matrix::spareRow() {
+  static Vector row(0.0, 0.0, 0.0, 1.0);
+  return row;
+}
 
 Matrix Matrix::identity() {
   Matrix m;
   m.setIdentity();
   return m;
-}
-
-Vector& Matrix::operator[](int i) {
-  if (i < 0 || i > 3) return spareRow;
-  return rows_[i];
-}
-
-const Vector& Matrix::operator[](int i) const {
-  if (i < 0 || i > 3) return spareRow;
-  return rows_[i];
 }
 
 Matrix& Matrix::setIdentity() {
@@ -31,11 +20,6 @@ Matrix& Matrix::setIdentity() {
   return *this;
 }
 
-Vector Matrix::column(int j) const {
-  if (j < 0 || j > 3) return spareRow;
-  return Vector(rows_[0][j], rows_[1][j], rows_[2][j], rows_[3][j]);
-}
-
 Matrix& Matrix::operator*=(const Matrix& b) {
   // The rows of this matrix are overwritten while b is read column by
   // column; a product with itself works on a copy so it stays correct.
@@ -43,9 +27,18 @@ Matrix& Matrix::operator*=(const Matrix& b) {
     const Matrix copy = b;
     return *this *= copy;
   }
+  // Element by element the sums of dot(row, column), in the same order, so
+  // the products are the same to the last bit; written out over the row of
+  // b so that the four sums of a row go side by side.
   for (int i = 0; i < 4; ++i) {
-    const Vector t = rows_[i];
-    for (int j = 0; j < 4; ++j) rows_[i][j] = dot(t, b.column(j));
+    Vector& row = rows_[i];
+    const double a0 = row[0], a1 = row[1], a2 = row[2], a3 = row[3];
+    double sums[4];
+    for (int j = 0; j < 4; ++j) sums[j] = 0.0 + a0 * b.rows_[0][j];
+    for (int j = 0; j < 4; ++j) sums[j] += a1 * b.rows_[1][j];
+    for (int j = 0; j < 4; ++j) sums[j] += a2 * b.rows_[2][j];
+    for (int j = 0; j < 4; ++j) sums[j] += a3 * b.rows_[3][j];
+    for (int j = 0; j < 4; ++j) row[j] = sums[j];
   }
   return *this;
 }
@@ -61,12 +54,6 @@ Matrix operator*(const Matrix& a, const Matrix& b) {
   Matrix result = a;
   result *= b;
   return result;
-}
-
-Vector operator*(const Matrix& m, const Vector& v) {
-  Vector r;
-  for (int i = 0; i < 4; ++i) r[i] = dot(m[i], v);
-  return r;
 }
 
 bool isInvertible3x3(const Matrix& m) {

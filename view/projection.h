@@ -16,8 +16,17 @@ struct Pixel {
 };
 
 // Half away from zero, then truncated; saturates to the 16-bit range and
-// maps NaN to 0, so no coordinate ever converts out of range.
-std::int16_t roundToPixel(double value);
+// maps NaN to 0, so no coordinate ever converts out of range. Inline: every
+// point drawn comes here twice.
+inline std::int16_t roundToPixel(double value) {
+  if (value != value) return 0;  // NaN
+  const double shifted = value >= 0.0 ? value + 0.5 : value - 0.5;
+  // trunc(shifted) > 32767 exactly when shifted >= 32768, and < -32768
+  // exactly when shifted <= -32769; in between the conversion truncates.
+  if (shifted >= 32768.0) return 32767;
+  if (shifted <= -32769.0) return -32768;
+  return static_cast<std::int16_t>(static_cast<int>(shifted));
+}
 
 // D * V * M * p divided by its w; a point whose w is within 0.00001 of 0
 // goes to (100, 100, 100, 1). The matrices are read afresh at every call.

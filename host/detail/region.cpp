@@ -21,14 +21,6 @@ void AppendDifference(const RECT& r, const RECT& cut, std::vector<RECT>& out) {
 
 }  // namespace
 
-bool IsEmptyRect(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
-
-RECT IntersectRects(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-  if (IsEmptyRect(r)) return {};
-  return r;
-}
-
 RECT UnionRects(const RECT& a, const RECT& b) {
   if (IsEmptyRect(a)) return IsEmptyRect(b) ? RECT{} : b;
   if (IsEmptyRect(b)) return a;
@@ -39,7 +31,7 @@ Region::Region(const RECT& r) {
   if (!IsEmptyRect(r)) rects_.push_back(r);
 }
 
-RECT Region::bounds() const {
+RECT Region::BoundsOfAll() const {
   RECT box{};
   for (const RECT& r : rects_) box = UnionRects(box, r);
   return box;

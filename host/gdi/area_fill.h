@@ -15,17 +15,24 @@ inline RECT ToTarget(const DCObject& dc, long long left, long long top, long lon
   return {pin(left + dc.origin.x), pin(top + dc.origin.y), pin(right + dc.origin.x), pin(bottom + dc.origin.y)};
 }
 
-// Calls paint(pixel&) for every pixel of area (target coordinates) inside the clip.
-template <typename Paint>
-void ForEachClippedPixel(DCObject& dc, const RECT& area, Paint paint) {
+// Calls paint(first, count) for every run of pixels of a row of area
+// (target coordinates) inside the clip.
+template <typename PaintRun>
+void ForEachClippedRun(DCObject& dc, const RECT& area, PaintRun paint) {
   if (dc.target == nullptr) return;
   for (const RECT& piece : dc.clip.rects()) {
     const RECT r = detail::IntersectRects(piece, area);
-    for (int y = r.top; y < r.bottom; ++y) {
-      std::uint32_t* row = dc.target->row(y);
-      for (int x = r.left; x < r.right; ++x) paint(row[x]);
-    }
+    if (r.right <= r.left) continue;
+    for (int y = r.top; y < r.bottom; ++y) paint(dc.target->row(y) + r.left, r.right - r.left);
   }
+}
+
+// Calls paint(pixel&) for every pixel of area (target coordinates) inside the clip.
+template <typename Paint>
+void ForEachClippedPixel(DCObject& dc, const RECT& area, Paint paint) {
+  ForEachClippedRun(dc, area, [&paint](std::uint32_t* first, int count) {
+    for (int x = 0; x < count; ++x) paint(first[x]);
+  });
 }
 
 }  // namespace host::gdi

@@ -1,4 +1,6 @@
 // Filled, framed and inverted rectangles.
+#include <algorithm>
+
 #include "host/gdi.h"
 #include "host/gdi/area_fill.h"
 
@@ -7,8 +9,10 @@ namespace {
 
 RECT TargetRect(const gdi::DCObject& dc, const RECT& r) { return gdi::ToTarget(dc, r.left, r.top, r.right, r.bottom); }
 
+// Row by row as one run each: the erase of a large window is mostly this.
 void Fill(gdi::DCObject& dc, const RECT& targetArea, std::uint32_t pixel) {
-  gdi::ForEachClippedPixel(dc, targetArea, [pixel](std::uint32_t& p) { p = pixel; });
+  gdi::ForEachClippedRun(dc, targetArea,
+                         [pixel](std::uint32_t* first, int count) { std::fill_n(first, count, pixel); });
 }
 
 void Invert(gdi::DCObject& dc, const RECT& targetArea) {

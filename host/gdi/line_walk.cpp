@@ -101,8 +101,14 @@ Walk Start(const Line& line, Wide first, Wide last) {
   w.count = static_cast<std::int64_t>(last - first + 1);
   std::int64_t q = 0, rem = 0;
   // 64 bits suffice while first * d stays below 2^62; lines on screen and
-  // lines clipped near their start never need more.
-  if (w.first < (std::int64_t{1} << 28)) {
+  // lines clipped near their start never need more. A line that starts at
+  // step 0 or 1 (every unclipped one) needs no division at all: with
+  // |d| <= n the numerator lies in [-n, 3n], so the quotient is -1, 0 or 1.
+  if (w.first <= 1) {
+    const std::int64_t num = line.n + 2 * w.first * line.d, den = 2 * line.n;
+    q = num < 0 ? -1 : num >= den ? 1 : 0;
+    rem = num - q * den;
+  } else if (w.first < (std::int64_t{1} << 28)) {
     DivideFloor<std::int64_t>(line.n + 2 * w.first * line.d, 2 * line.n, q, rem);
   } else {
     Wide wq = 0, wrem = 0;

@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "figure_fixture.h"
+#include "figures/curves.h"
 #include "figures/shapes.h"
 
 namespace {
@@ -141,6 +145,27 @@ TEST_F(Curves, DrawIsTheSameInEveryDimensionForParabolaAndSpirals) {
     setDimension(4);
     EXPECT_EQ(traceOf(*f, viewWithExtent(3)).steps.size(), flat);
   }
+}
+
+// The remembered cosine and sine are the library's to the last bit, also
+// when far more parameters come than there are places to keep them (two
+// that share a place must not get each other's values).
+TEST(CosSin, SameBitsAsTheLibraryForEveryParameterAgain) {
+  auto bits = [](double v) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  for (int round = 0; round < 2; ++round) {
+    double t = -3.0;
+    for (int i = 0; i < 20000; ++i, t += 0.0013) {
+      const CosSin cs = cosSin(t);
+      ASSERT_EQ(bits(cs.c), bits(std::cos(t))) << t;
+      ASSERT_EQ(bits(cs.s), bits(std::sin(t))) << t;
+    }
+  }
+  cosSin(0.0);
+  EXPECT_EQ(bits(cosSin(-0.0).s), bits(-0.0)) << "the sign of a zero is kept";
 }
 
 }  // namespace

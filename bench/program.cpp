@@ -1,0 +1,277 @@
+// The program itself, run in this process on a headless 1920 x 1080 screen:
+// a full repaint of both picture windows holding 99 figures, and one mouse
+// move with a box preview, each from its cause (InvalidateRect, the mouse
+// event) through the program's message loop to the presented screen. The
+// peers draw the same lines, recorded from the program once, into a
+// 1920 x 1080 surface.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/resources/commands.h"
+#include "common/canvas.h"
+#include "common/line_recorder.h"
+#include "common/program_driver.h"
+#include "common/side_by_side.h"
+#include "core/app_state.h"
+#include "figures/factory.h"
+#include "figures/figure_list.h"
+#include "host/messages.h"
+#include "host/user.h"
+#include "peers/cairo_canvas.h"
+#include "peers/sdl_canvas.h"
+#include "view/window_set.h"
+#include "windows/placement.h"
+
+namespace {
+
+constexpr int WIDTH = 1920;
+constexpr int HEIGHT = 1080;
+constexpr int FIGURES = 99;
+
+ProgramDriver* program = nullptr;
+
+host::HWND source() { return windowOfIndex(windowSet(), SOURCE_WINDOW_SLOT); }
+host::HWND image() { return windowOfIndex(windowSet(), IMAGE_WINDOW_SLOT); }
+
+void command(host::HWND window, int id) {
+  host::SendMessage(window, host::WM_COMMAND, static_cast<host::WPARAM>(id), 0);
+}
+
+host::POINT clientOrigin(host::HWND window) {
+  host::POINT p{0, 0};
+  host::ClientToScreen(window, &p);
+  return p;
+}
+
+Area clientArea(host::HWND window) {
+  host::RECT r;
+  host::GetClientRect(window, &r);
+  const host::POINT o = clientOrigin(window);
+  return Area{o.x, o.y, o.x + r.right, o.y + r.bottom, 0};
+}
+
+// A mix of every figure, ellipses, spirals and cottages most, placed as
+// clicks on a grid over the source window would place them, in turn in
+// every colour.
+void placeFigures() {
+  const int tools[] = {CMD_ELLIPSE, CMD_Z_SPIRAL, CMD_COTTAGE,  CMD_ELLIPSE, CMD_Y_SPIRAL,
+                       CMD_COTTAGE, CMD_CUBE,     CMD_TRIANGLE, CMD_PARABOLA};
+  const cMuunnettuIkkuna* view = findView(windowSet(), source());
+  if (view == nullptr) return;
+  host::RECT client;
+  host::GetClientRect(source(), &client);
+  constexpr int columns = 11, rows = 9;
+  for (int i = 0; i < FIGURES; ++i) {
+    command(appState().mainDialog, CMD_FIRST_COLOUR + i % (CMD_LAST_COLOUR - CMD_FIRST_COLOUR + 1));
+    const int x = client.right * (2 * (i % columns) + 1) / (2 * columns);
+    const int y = client.bottom * (2 * (i / columns) + 1) / (2 * rows);
+    Matrix placement = Matrix::identity();
+    placeOnePoint(host::MAKEPOINTLPARAM(x, y), *view, placement);
+    createFigure(static_cast<std::int16_t>(tools[i % std::size(tools)]), placement);
+  }
+}
+
+// A mapping that turns, stretches and shears, entered into the cells and
+// applied with the map command.
+void mapFigures() {
+  const char* cells[4][4] = {
+      {"0.8", "-0.5", "0.2", "0"}, {"0.5", "0.9", "0", "0"}, {"0.1", "0.3", "1", "0"}, {"0", "0", "0", "1"}};
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      host::SetDlgItemText(appState().coefficientDialog, cellId(row, column), cells[row][column]);
+    }
+  }
+  command(appState().toolbarDialog, CMD_MAP);
+}
+
+// The program filling the screen, in 4x4, with its figures mapped and both
+// views turned so that the depth of the figures shows.
+void buildScene() {
+  program->step([](host::replay::Context&) {
+    host::MoveWindow(appState().mainDialog, 0, 0, WIDTH, HEIGHT, host::TRUE);
+    command(appState().mainDialog, CMD_DIMENSION_4);
+  });
+  program->step([](host::replay::Context&) {
+    placeFigures();
+    mapFigures();
+    for (host::HWND window : {source(), image()}) {
+      for (int i = 0; i < 4; ++i) command(window, CMD_ROTATE_X);
+      for (int i = 0; i < 3; ++i) command(window, CMD_ROTATE_Y);
+    }
+  });
+}
+
+void repaintBoth(host::replay::Context&) {
+  host::InvalidateRect(source(), nullptr, host::TRUE);
+  host::InvalidateRect(image(), nullptr, host::TRUE);
+}
+
+// What one repaint draws: the two client areas cleared, then every line.
+Drawing recordRepaint() {
+  Drawing drawing;
+  for (host::HWND window : {source(), image()}) {
+    drawing.fills.push_back(clientArea(window));
+    lineRecorder::start(clientOrigin(window));
+    program->step([window](host::replay::Context&) { host::InvalidateRect(window, nullptr, host::TRUE); });
+    const std::vector<Segment> lines = lineRecorder::stop();
+    drawing.lines.insert(drawing.lines.end(), lines.begin(), lines.end());
+  }
+  return drawing;
+}
+
+const Drawing& repaintDrawing() {
+  static const Drawing drawing = recordRepaint();
+  return drawing;
+}
+
+// The mouse over the source window: a box tool with two-point placement,
+// one click taken, the box following the mouse through a few places.
+host::POINT movePlace(int i) {
+  const Area a = clientArea(source());
+  const int cx = (a.left + a.right) / 2, cy = (a.top + a.bottom) / 2;
+  return host::POINT{cx + 60 + 17 * (i % 5), cy + 40 + 11 * (i % 3)};
+}
+
+void moveMouse(host::replay::Context& context, host::POINT p) {
+  host::InputEvent e;
+  e.type = host::InputEvent::Type::MouseMove;
+  e.x = p.x;
+  e.y = p.y;
+  context.Input(e);
+}
+
+int moves = 0;
+
+Drawing startPreview() {
+  program->step([](host::replay::Context&) {
+    command(appState().toolbarDialog, CMD_CUBE);
+    command(appState().toolbarDialog, CMD_TWO_POINTS);
+  });
+  program->step([](host::replay::Context& context) {
+    const Area a = clientArea(source());
+    host::InputEvent e;
+    e.x = (a.left + a.right) / 2;
+    e.y = (a.top + a.bottom) / 2;
+    for (auto type :
+         {host::InputEvent::Type::MouseMove, host::InputEvent::Type::MouseDown, host::InputEvent::Type::MouseUp}) {
+      e.type = type;
+      context.Input(e);
+    }
+  });
+  program->step([](host::replay::Context& context) { moveMouse(context, movePlace(moves++)); });
+  Drawing drawing;
+  lineRecorder::start(clientOrigin(source()));
+  program->step([](host::replay::Context& context) { moveMouse(context, movePlace(moves++)); });
+  drawing.lines = lineRecorder::stop();
+  return drawing;
+}
+
+const Drawing& previewDrawing() {
+  static const Drawing drawing = startPreview();
+  return drawing;
+}
+
+// How big the drawing is: its lines, and their pixels as the host counts
+// them (the longer side of each, the end pixel left out).
+void describe(benchmark::State& state, const Drawing& drawing) {
+  double pixels = 0;
+  for (const Segment& s : drawing.lines) pixels += std::max(std::abs(s.x1 - s.x0), std::abs(s.y1 - s.y0));
+  state.counters["lines"] = static_cast<double>(drawing.lines.size());
+  state.counters["line_pixels"] = pixels;
+}
+
+void runProgram(benchmark::State& state, const Drawing& drawing, const ProgramDriver::Task& task) {
+  for (auto _ : state) state.SetIterationTime(program->step(task));
+  if (!program->running()) state.SkipWithError("the program ended");
+  describe(state, drawing);
+}
+
+void runPeer(benchmark::State& state, const Drawing& drawing, CanvasMaker maker) {
+  std::unique_ptr<Canvas> canvas = maker(WIDTH, HEIGHT);
+  canvas->clear(0);
+  for (auto _ : state) {
+    canvas->draw(drawing);
+    canvas->finish();
+  }
+  describe(state, drawing);
+}
+
+// --shot=FILE.png saves the screen with the scene built, to see what is timed.
+std::string takeShotOption(int& argc, char** argv) {
+  std::string path;
+  int kept = 0;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0 && std::strncmp(argv[i], "--shot=", 7) == 0) {
+      path = argv[i] + 7;
+      continue;
+    }
+    argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return path;
+}
+
+void shot(const std::string& path) {
+  program->step([path](host::replay::Context& context) {
+    bool quit = false;
+    std::string error;
+    if (!host::replay::RunLine("shot " + path, context, &quit, &error))
+      std::fprintf(stderr, "shot: %s\n", error.c_str());
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string shotPath = takeShotOption(argc, argv);
+  ProgramDriver driver(WIDTH, HEIGHT);
+  program = &driver;
+  buildScene();
+  // Between steps the program waits, and its state may be read here.
+  if (!driver.running() || figureList().count() != FIGURES || appState().currentDimension != 4) {
+    std::fprintf(stderr, "the scene was not built: %d figures\n", static_cast<int>(figureList().count()));
+    return 1;
+  }
+  if (!shotPath.empty()) shot(shotPath);
+  const std::pair<const char*, CanvasMaker> peers[] = {{"cairo", makeCairoCanvas}, {"sdl", makeSdlCanvas}};
+
+  benchmark::RegisterBenchmark("repaint/ours",
+                               [](benchmark::State& state) { runProgram(state, repaintDrawing(), repaintBoth); })
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+  for (const auto& [name, maker] : peers) {
+    const CanvasMaker m = maker;
+    benchmark::RegisterBenchmark((std::string("repaint/") + name).c_str(), [m](benchmark::State& state) {
+      runPeer(state, repaintDrawing(), m);
+    })->Unit(benchmark::kMicrosecond);
+  }
+
+  benchmark::RegisterBenchmark("mouse_move/ours",
+                               [](benchmark::State& state) {
+                                 runProgram(state, previewDrawing(), [](host::replay::Context& context) {
+                                   moveMouse(context, movePlace(moves++));
+                                 });
+                               })
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+  for (const auto& [name, maker] : peers) {
+    const CanvasMaker m = maker;
+    benchmark::RegisterBenchmark((std::string("mouse_move/") + name).c_str(), [m](benchmark::State& state) {
+      runPeer(state, previewDrawing(), m);
+    })->Unit(benchmark::kMicrosecond);
+  }
+
+  const int status = runSideBySide(
+      argc, argv,
+      {"repaint: both picture windows of a program filling a 1920x1080 screen, 99 figures in 4x4, mapped and turned; "
+       "the peers clear the two client areas and draw the recorded lines, without the text of the axes",
+       "mouse_move: one move of a box preview (erase and draw in inverting mode); the peers only draw its lines"});
+  program = nullptr;
+  return status;
+}
