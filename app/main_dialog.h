@@ -16,6 +16,10 @@ host::BOOL MAINDLGPROC(host::HWND hwnd, host::UINT message, host::WPARAM wParam,
 // The handlers of the map.
 std::int32_t initialiseMainDialog(MDialogContext* context);
 std::int32_t closeMainDialog(MDialogContext* context);
+// What the main dialog's start made and its close gives back: the preview,
+// the toolbar's bitmaps, the cursors, the background, the dialogs, the help
+// viewer. A second call finds nothing left to give back.
+void releaseMainDialog();
 std::int32_t openRotationDialog(MDialogContext* context);
 std::int32_t openTranslationDialog(MDialogContext* context);
 std::int32_t openShearDialog(MDialogContext* context);

@@ -65,7 +65,7 @@ std::int32_t initialiseMainDialog(MDialogContext* context) {
   return 0;
 }
 
-std::int32_t closeMainDialog(MDialogContext* context) {
+void releaseMainDialog() {
   ApplicationState& state = appState();
   delete state.previewFigure;
   state.previewFigure = nullptr;
@@ -73,8 +73,13 @@ std::int32_t closeMainDialog(MDialogContext* context) {
   forgetShownPreview();
   deleteToolbarBitmaps();
   destroyCursors(state);
+  if (state.mainDialog != 0) MDialogRemoveBackground(state.mainDialog);
   MDialogCloseAll();
-  host::WinHelp(context->hwnd, HELP_FILE, host::HELP_QUIT, 0);
+  host::WinHelp(state.mainDialog, HELP_FILE, host::HELP_QUIT, 0);
+}
+
+std::int32_t closeMainDialog(MDialogContext*) {
+  releaseMainDialog();
   host::PostQuitMessage(0);
   return 0;
 }

@@ -16,10 +16,16 @@ int vektraStart(host::HINSTANCE instance, host::HINSTANCE, const char*, int show
   // Global: the keys act whichever window of the program is active. A table
   // that cannot be loaded leaves the program without its keys.
   MDialogAddAccelerators(main, "PIKA", true);
-  return MDialogRun();
+  const int status = MDialogRun();
+  // Input that ran out (a lost display, the end of a replay) ends the loop
+  // without the main dialog's close; the next start in this process must
+  // find nothing of this one.
+  releaseMainDialog();
+  return status;
 }
 
 void staticInitialise() {
+  appState() = ApplicationState{};
   penTable().makePens();
   figureList().clearFigures();
   clearWindowSet(windowSet());

@@ -8,8 +8,9 @@
 // 1 when the main dialog cannot be made, else the loop's exit code.
 int vektraStart(host::HINSTANCE instance, host::HINSTANCE previous, const char* commandLine, int showCommand);
 
-// What runs before the start routine (the pens made, the figure list and
-// the window set empty, the placement points at the origin) and after it.
+// What runs before the start routine (the shared state at its defaults,
+// the pens made, the figure list and the window set empty, the placement
+// points at the origin) and after it.
 void staticInitialise();
 void staticCleanUp();
 

@@ -1,7 +1,8 @@
-// Hooks for tests: watch the message boxes and beeps the program makes
-// without a person there to answer them.
+// Hooks for tests: watch the message boxes, beeps and program starts the
+// program makes without a person there to answer them.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,11 +23,19 @@ struct MessageBoxCall {
 using MessageBoxObserver = std::function<int(const MessageBoxCall&)>;
 void SetMessageBoxObserver(MessageBoxObserver observer);
 
-// Every message box asked for (shown or observed), oldest first.
+// The message boxes asked for (shown or observed), oldest first: the
+// newest MESSAGE_BOX_CALLS_KEPT of them, so that a program that runs for
+// long does not grow by every box it ever showed.
+inline constexpr std::size_t MESSAGE_BOX_CALLS_KEPT = 100;
 const std::vector<MessageBoxCall>& MessageBoxCalls();
 void ClearMessageBoxCalls();
 
 // MessageBeep calls so far.
 int BeepCount();
+
+// While an observer is set, WinExec hands it the command, answers what it
+// answers and starts nothing. Pass nullptr to start programs again.
+using ProgramStartObserver = std::function<UINT(const std::string& command)>;
+void SetProgramStartObserver(ProgramStartObserver observer);
 
 }  // namespace host::testing

@@ -71,5 +71,7 @@ int MDialogRun() {
     mdialog::platform().DispatchMessage(&msg);
   }
   MDialogCloseAll();
+  // The tables served this loop's windows, which are gone or going now.
+  accels() = AccelList{};
   return static_cast<int>(msg.wParam);
 }

@@ -172,6 +172,8 @@ host::HWND MDialogCreateWindow(host::HINSTANCE instance, const char* className, 
                                const char* title, host::WNDPROC windowProc, host::DWORD style, int showCommand,
                                MDialogClassHook classHook);
 int MDialogAddAccelerators(host::HWND window, const char* tableName, bool global);
+// Runs the message loop until WM_QUIT; then closes every registered dialog
+// and forgets every accelerator table.
 int MDialogRun();
 
 // The framework's own dialog procedures.

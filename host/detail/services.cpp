@@ -39,6 +39,7 @@ int BeepCount() { return state().beeps; }
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   State& s = state();
+  if (s.calls.size() >= testing::MESSAGE_BOX_CALLS_KEPT) s.calls.erase(s.calls.begin());
   s.calls.push_back({owner, text ? text : "", caption ? caption : "", type});
   if (s.observer) return s.observer(s.calls.back());
   if (s.services.messageBox) return s.services.messageBox(owner, text, caption, type);

@@ -51,6 +51,15 @@ void Tick(HDC dc, int x, int y, COLORREF colour) {
   for (int i = 1; i <= 4; ++i) Fill(dc, {x + 2 + i, y + 5 - i, x + 3 + i, y + 7 - i}, colour);
 }
 
+bool SameItems(const std::vector<MenuItemView>& views, const detail::MenuData& data) {
+  if (views.size() != data.items.size()) return false;
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    // As ViewOf shows a bar item: text and flags as they are.
+    if (views[i].text != data.items[i].text || views[i].flags != data.items[i].flags) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 MenuShape ShapeOfMenu(HMENU bar) {
@@ -79,8 +88,22 @@ int MenuTextWidthOf(std::string_view shown) {
 }
 
 int MenuBarHeightOf(HWND window, HMENU menu) {
+  // Every client position of a window with a bar asks for its height, and
+  // laying the bar out measures its texts: the last answer stands while the
+  // bar's items and width stay the same.
+  struct Last {
+    std::vector<MenuItemView> bar;
+    int width = -1;
+    int height = 0;
+  };
+  static Last last;
+  const detail::MenuData* data = detail::GetMenuData(menu);
+  const int width = BarWidth(window);
+  if (data != nullptr && width == last.width && SameItems(last.bar, *data)) return last.height;
   const MenuShape shape = ShapeOfMenu(menu);
-  return LayoutMenuBar(shape.bar, BarWidth(window), MenuTextWidthOf, kMenuRowHeight).height + 1;
+  const int height = LayoutMenuBar(shape.bar, width, MenuTextWidthOf, kMenuRowHeight).height + 1;
+  last = {shape.bar, width, height};
+  return height;
 }
 
 RECT MenuBarScreenRect(HWND window) {

@@ -84,6 +84,9 @@ TEST_F(Loop, LocalTableWorksOnlyWhileItsWindowIsActive) {
             std::vector<std::string>{"TranslateAccelerator 49 " + std::to_string(table("MENU")) + " 75"});
   EXPECT_EQ(callsOf("DispatchMessage").size(), 1u);
 
+  // The loop's end forgot the tables.
+  ASSERT_EQ(MDialogAddAccelerators(0x30, "OMA", false), 0);
+  ASSERT_EQ(MDialogAddAccelerators(0x31, "MENU", true), 0);
   fake().log.clear();
   fake().queue = {key(0x30, 'K'), quit(0)};
   fake().active = 0x30;
@@ -121,6 +124,19 @@ TEST_F(Loop, QuitDestroysEveryDialogNewestFirst) {
             (std::vector<std::string>{"DestroyWindow " + std::to_string(b), "DestroyWindow " + std::to_string(a)}));
   EXPECT_EQ(MDialogFind(a), nullptr);
   EXPECT_EQ(fake().procInstances, 0);
+}
+
+// A loop's tables belong to that loop: a program started again in the same
+// process gets its full list, and keys go to no table of the windows before.
+TEST_F(Loop, QuitForgetsEveryAcceleratorTable) {
+  for (int i = 0; i < MD_MAX_ACCELERATORS; ++i) ASSERT_EQ(MDialogAddAccelerators(0x30, "PIKA", true), 0) << i;
+  fake().queue = {quit(0)};
+  MDialogRun();
+  fake().log.clear();
+  fake().queue = {key(0x30, 'K'), quit(0)};
+  MDialogRun();
+  EXPECT_TRUE(callsOf("TranslateAccelerator").empty());
+  for (int i = 0; i < MD_MAX_ACCELERATORS; ++i) ASSERT_EQ(MDialogAddAccelerators(0x30, "PIKA", true), 0) << i;
 }
 
 }  // namespace

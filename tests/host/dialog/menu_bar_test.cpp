@@ -239,6 +239,26 @@ TEST_F(MenuBar, TheCheckMarkMovesAndShows) {
   EXPECT_TRUE(blueTicked);
 }
 
+// The client area starts under the bar however many rows it takes now:
+// narrowing the window or adding an item wraps it, widening unwraps it.
+TEST_F(MenuBar, TheClientAreaFollowsTheRowsOfTheBar) {
+  const auto clientTop = [&] {
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    return origin.y - frame.top;
+  };
+  const int oneRow = clientTop();
+  MoveWindow(window, 20, 20, 90, 300, TRUE);
+  EXPECT_GT(clientTop(), oneRow);
+  MoveWindow(window, 20, 20, 400, 300, TRUE);
+  EXPECT_EQ(clientTop(), oneRow);
+  AppendMenu(GetMenu(window), MF_STRING, 999, "&Kohta, jonka teksti ei mahdu samalle riville muiden kanssa");
+  DrawMenuBar(window);
+  EXPECT_GT(clientTop(), oneRow);
+}
+
 TEST_F(MenuBar, TheReplayListsTheMenus) {
   struct Capture : replay::Context {
     void Input(const InputEvent&) override {}

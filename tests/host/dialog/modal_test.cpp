@@ -163,6 +163,19 @@ TEST_F(Modal, MessageBoxShowsItsTextAndButtonsAndAnswersTheOneChosen) {
   EXPECT_EQ(MessageBox(owner, "Jatketaanko?", "Kysymys", MB_YESNO | MB_ICONQUESTION), IDNO);
 }
 
+// Only the newest calls are kept: a program that runs for long does not
+// grow by every box it ever showed.
+TEST_F(Modal, OnlyTheNewestMessageBoxCallsAreKept) {
+  host::testing::SetMessageBoxObserver([](const host::testing::MessageBoxCall&) { return IDOK; });
+  const std::size_t asked = host::testing::MESSAGE_BOX_CALLS_KEPT + 20;
+  for (std::size_t i = 0; i < asked; ++i) MessageBox(owner, std::to_string(i).c_str(), "Laskuri", MB_OK);
+  host::testing::SetMessageBoxObserver(nullptr);
+  const auto& calls = host::testing::MessageBoxCalls();
+  ASSERT_EQ(calls.size(), host::testing::MESSAGE_BOX_CALLS_KEPT);
+  EXPECT_EQ(calls.front().text, "20");
+  EXPECT_EQ(calls.back().text, std::to_string(asked - 1));
+}
+
 TEST_F(Modal, MessageBoxIconShows) {
   bool red = false, none = true;
   atIdle.push_back([&](HWND modal) {

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "host/testing.h"
 #include "host/user.h"
 
 namespace host::dialog {
@@ -90,6 +91,22 @@ TEST(ProgramStart, WinExecStartsTheCalculatorOfTheSetting) {
   EXPECT_LE(WinExec("calc;true", SW_SHOW), 31u);
   EXPECT_LE(WinExec(nullptr, SW_SHOW), 31u);
   before ? setenv(kCalculatorSetting, saved.c_str(), 1) : unsetenv(kCalculatorSetting);
+}
+
+// A test or a fuzzer that watches program starts starts nothing: the
+// observer's answer is WinExec's, even for a command that would start.
+TEST(ProgramStart, AnObservedWinExecStartsNothing) {
+  std::vector<std::string> asked;
+  testing::SetProgramStartObserver([&](const std::string& command) {
+    asked.push_back(command);
+    return UINT{kExecFileNotFound};
+  });
+  EXPECT_EQ(WinExec("calc", SW_SHOW), kExecFileNotFound);
+  EXPECT_EQ(WinExec("true", SW_SHOW), kExecFileNotFound);
+  EXPECT_EQ(WinExec(nullptr, SW_SHOW), kExecPathRefused);
+  testing::SetProgramStartObserver(nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"calc", "true"}));
+  EXPECT_GT(WinExec("true", SW_SHOW), 31u);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The long soak run: builds the soak tool in the normal build and drives the
+# whole program with a million pseudo-random user actions, restarting it
+# whenever it ends itself. It reports memory, live handles and figures at
+# the start, after the warm-up and at the end, and fails when anything
+# grows, when the program stops answering or when the closing mapping check
+# goes wrong. Arguments go on to the tool:
+#
+#   scripts/soak.sh [--events N] [--seed S] [--warmup W] [--hang-seconds T]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh
+cmake --preset default >/dev/null
+cmake --build build/default --target vektra-soak -j "$(nproc)"
+exec build/default/tools/vektra-soak "$@"

@@ -1,0 +1,205 @@
+#include "tools/drive/decoder.h"
+
+#include <cstdint>
+
+#include "host/messages.h"
+#include "host/replay.h"
+#include "host/user.h"
+#include "tools/drive/targets.h"
+
+namespace drive {
+namespace {
+
+using host::InputEvent;
+
+enum class Kind : std::uint8_t { Move, Click, DoubleClick, RightClick, Drag, Press, Release, Key, Text, Resize };
+
+// Sixty-four slots: how often each kind comes.
+struct Weight {
+  Kind kind;
+  int slots;
+};
+constexpr Weight WEIGHTS[] = {{Kind::Move, 6}, {Kind::Click, 16}, {Kind::DoubleClick, 3}, {Kind::RightClick, 4},
+                              {Kind::Drag, 8}, {Kind::Press, 2},  {Kind::Release, 2},     {Kind::Key, 16},
+                              {Kind::Text, 6}, {Kind::Resize, 1}};
+
+Kind kindOf(std::uint8_t byte) {
+  int slot = byte % 64;
+  for (const Weight& w : WEIGHTS) {
+    if (slot < w.slots) return w.kind;
+    slot -= w.slots;
+  }
+  return Kind::Click;
+}
+
+// Typed text is made of these pieces: what number cells are given, and
+// what they must refuse.
+const char* const TEXT_PIECES[] = {"0", "1",   "2", "3", "4",  "5",     "6",  "7",   "8", "9", "-", ",", ".",
+                                   "e", "nan", "ä", " ", "  ", "1e308", "-0", "inf", "+", "_", "ö", "x"};
+
+struct ScreenSize {
+  int width, height;
+};
+constexpr ScreenSize SCREEN_SIZES[] = {{1024, 768}, {800, 600}, {640, 480}, {1280, 1024}, {320, 240}, {1600, 1200}};
+
+int scaled(std::uint8_t byte, int length) { return length > 0 ? byte * length / 256 : 0; }
+
+host::POINT anywhere(ByteSource& bytes) {
+  const int x = scaled(bytes.next(), host::GetSystemMetrics(host::SM_CXSCREEN));
+  const int y = scaled(bytes.next(), host::GetSystemMetrics(host::SM_CYSCREEN));
+  return {x, y};
+}
+
+// Mostly the whole window (where the picture windows and the menu bar take
+// most of the area), else one of its parts (a cell, a button).
+host::HWND chooseTarget(ByteSource& bytes) {
+  const std::vector<host::HWND> windows = visibleTopLevelWindows();
+  if (windows.empty()) return 0;
+  const host::HWND window = windows[bytes.next() % windows.size()];
+  const std::uint8_t part = bytes.next();
+  if (part < 96) return window;
+  const std::vector<host::HWND> parts = visibleParts(window);
+  return parts[part % parts.size()];
+}
+
+host::POINT decodePoint(ByteSource& bytes) {
+  if (bytes.next() < 24) return anywhere(bytes);
+  const host::HWND target = chooseTarget(bytes);
+  host::RECT r;
+  if (target == 0 || !host::GetWindowRect(target, &r)) return anywhere(bytes);
+  const int x = r.left + scaled(bytes.next(), r.right - r.left);
+  const int y = r.top + scaled(bytes.next(), r.bottom - r.top);
+  return {x, y};
+}
+
+class Builder {
+ public:
+  void mouse(InputEvent::Type type, host::POINT p, host::MouseButton button = host::MouseButton::Left) {
+    InputEvent e;
+    e.type = type;
+    e.x = p.x;
+    e.y = p.y;
+    e.button = button;
+    action_.events.push_back(e);
+    const char* name = type == InputEvent::Type::MouseMove   ? "move"
+                       : type == InputEvent::Type::MouseDown ? "down"
+                                                             : "up";
+    line(std::string(name) + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
+         (type != InputEvent::Type::MouseMove && button == host::MouseButton::Right ? " right" : ""));
+  }
+
+  void click(host::POINT p, host::MouseButton button = host::MouseButton::Left) {
+    mouse(InputEvent::Type::MouseMove, p);
+    mouse(InputEvent::Type::MouseDown, p, button);
+    mouse(InputEvent::Type::MouseUp, p, button);
+  }
+
+  void key(const std::string& name) {
+    const bool known = host::replay::KeyEvents(name, &action_.events);
+    (void)known;  // every name of the table is known; a test holds it to that
+    line("key " + name);
+  }
+
+  void text(const std::string& utf8) {
+    InputEvent e;
+    e.type = InputEvent::Type::Text;
+    e.text = utf8;
+    action_.events.push_back(e);
+    line("type " + utf8);
+  }
+
+  void resize(ScreenSize size) {
+    InputEvent e;
+    e.type = InputEvent::Type::Resize;
+    e.width = size.width;
+    e.height = size.height;
+    action_.events.push_back(e);
+    line("screen " + std::to_string(size.width) + " " + std::to_string(size.height));
+  }
+
+  Action take() { return std::move(action_); }
+
+ private:
+  void line(const std::string& text) {
+    if (!action_.script.empty()) action_.script += "\n";
+    action_.script += text;
+  }
+
+  Action action_;
+};
+
+// A drag's end: near its start as often as anywhere on a window.
+host::POINT dragEnd(ByteSource& bytes, host::POINT start) {
+  if (bytes.next() & 1) return decodePoint(bytes);
+  const int dx = static_cast<std::int8_t>(bytes.next()) * 2;
+  const int dy = static_cast<std::int8_t>(bytes.next()) * 2;
+  return {start.x + dx, start.y + dy};
+}
+
+void drag(ByteSource& bytes, Builder& out) {
+  const host::POINT start = decodePoint(bytes);
+  const host::POINT end = dragEnd(bytes, start);
+  const int steps = 1 + bytes.next() % 4;
+  out.mouse(InputEvent::Type::MouseMove, start);
+  out.mouse(InputEvent::Type::MouseDown, start);
+  for (int i = 1; i <= steps; ++i) {
+    out.mouse(InputEvent::Type::MouseMove,
+              {start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps});
+  }
+  out.mouse(InputEvent::Type::MouseUp, end);
+}
+
+std::string text(ByteSource& bytes) {
+  const int pieces = 1 + bytes.next() % 3;
+  std::string out;
+  for (int i = 0; i < pieces; ++i) out += TEXT_PIECES[bytes.next() % std::size(TEXT_PIECES)];
+  return out;
+}
+
+}  // namespace
+
+const std::vector<std::string>& keyNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n = {"Enter",      "Esc",    "Tab",    "Shift+Tab", "Left",      "Right",   "Up",
+                                  "Down",       "Home",   "End",    "Delete",    "Backspace", "Space",   "F1",
+                                  "F10",        "Alt+F4", "Plus",   "Minus",     "Comma",     "Period",  "Shift+End",
+                                  "Shift+Home", "Ctrl+C", "Ctrl+V", "Ctrl+X",    "Shift+X",   "Shift+Y", "Shift+Z"};
+    // The menus' letters and the toolbar's, with Alt; the accelerators' letters alone.
+    for (char c = 'A'; c <= 'Z'; ++c) {
+      n.push_back(std::string("Alt+") + c);
+      n.push_back(std::string(1, c));
+    }
+    for (char c = '0'; c <= '9'; ++c) n.push_back(std::string(1, c));
+    return n;
+  }();
+  return names;
+}
+
+Action decodeAction(ByteSource& bytes) {
+  Builder out;
+  switch (kindOf(bytes.next())) {
+    case Kind::Move: out.mouse(InputEvent::Type::MouseMove, decodePoint(bytes)); break;
+    case Kind::Click: out.click(decodePoint(bytes)); break;
+    case Kind::DoubleClick: {
+      const host::POINT p = decodePoint(bytes);
+      out.click(p);
+      out.click(p);
+      break;
+    }
+    case Kind::RightClick: out.click(decodePoint(bytes), host::MouseButton::Right); break;
+    case Kind::Drag: drag(bytes, out); break;
+    case Kind::Press: {
+      const host::POINT p = decodePoint(bytes);
+      out.mouse(InputEvent::Type::MouseMove, p);
+      out.mouse(InputEvent::Type::MouseDown, p);
+      break;
+    }
+    case Kind::Release: out.mouse(InputEvent::Type::MouseUp, decodePoint(bytes)); break;
+    case Kind::Key: out.key(keyNames()[bytes.next() % keyNames().size()]); break;
+    case Kind::Text: out.text(text(bytes)); break;
+    case Kind::Resize: out.resize(SCREEN_SIZES[bytes.next() % std::size(SCREEN_SIZES)]); break;
+  }
+  return out.take();
+}
+
+}  // namespace drive

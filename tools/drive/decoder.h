@@ -1,0 +1,30 @@
+// Bytes to user input. Each action takes a few bytes: its kind (a move, a
+// click, a double or right click, a drag, a lone press or release, a key,
+// typed text, a new screen size) and, for the mouse, a point that mostly
+// lies in one of the windows on the screen now (chosen by index, then one
+// of its visible parts, then a place inside it) and sometimes anywhere.
+// What an action means depends on the screen at the time it is decoded,
+// so decoding happens while the program waits for input.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/presenter.h"
+#include "tools/drive/bytes.h"
+
+namespace drive {
+
+struct Action {
+  std::vector<host::InputEvent> events;
+  // The same input as replay script lines, for logs and for turning a
+  // finding into a script.
+  std::string script;
+};
+
+Action decodeAction(ByteSource& bytes);
+
+// The key names the decoder picks from, as the replay's `key` takes them.
+const std::vector<std::string>& keyNames();
+
+}  // namespace drive
