@@ -3,7 +3,9 @@
 // move with a box preview, each from its cause (InvalidateRect, the mouse
 // event) through the program's message loop to the presented screen. The
 // peers draw the same lines, recorded from the program once, into a
-// 1920 x 1080 surface.
+// 1920 x 1080 surface. So that drawing is also compared with drawing, the
+// "_draw" groups have the host's graphics draw those recorded lines too,
+// into a memory DC, without the program around them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -192,7 +194,7 @@ void runProgram(benchmark::State& state, const Drawing& drawing, const ProgramDr
   describe(state, drawing);
 }
 
-void runPeer(benchmark::State& state, const Drawing& drawing, CanvasMaker maker) {
+void runCanvas(benchmark::State& state, const Drawing& drawing, CanvasMaker maker) {
   std::unique_ptr<Canvas> canvas = maker(WIDTH, HEIGHT);
   canvas->clear(0);
   for (auto _ : state) {
@@ -200,6 +202,32 @@ void runPeer(benchmark::State& state, const Drawing& drawing, CanvasMaker maker)
     canvas->finish();
   }
   describe(state, drawing);
+}
+
+using DrawingOf = const Drawing& (*)();
+
+// The recorded lines on each engine's canvas, the host's own among them
+// when withOurs.
+void registerCanvases(const char* group, DrawingOf drawing, bool withOurs) {
+  const std::pair<const char*, CanvasMaker> engines[] = {
+      {"ours", makeOurCanvas}, {"cairo", makeCairoCanvas}, {"sdl", makeSdlCanvas}};
+  for (const auto& [name, maker] : engines) {
+    if (!withOurs && maker == makeOurCanvas) continue;
+    const CanvasMaker m = maker;
+    benchmark::RegisterBenchmark((std::string(group) + "/" + name).c_str(), [drawing, m](benchmark::State& state) {
+      runCanvas(state, drawing(), m);
+    })->Unit(benchmark::kMicrosecond);
+  }
+}
+
+// group/ours: the program from cause to presented screen; group/cairo and
+// group/sdl: the recorded lines drawn by the peers.
+void registerProgram(const char* group, DrawingOf drawing, const ProgramDriver::Task& task) {
+  benchmark::RegisterBenchmark((std::string(group) + "/ours").c_str(),
+                               [drawing, task](benchmark::State& state) { runProgram(state, drawing(), task); })
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+  registerCanvases(group, drawing, false);
 }
 
 // --shot=FILE.png saves the screen with the scene built, to see what is timed.
@@ -239,39 +267,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!shotPath.empty()) shot(shotPath);
-  const std::pair<const char*, CanvasMaker> peers[] = {{"cairo", makeCairoCanvas}, {"sdl", makeSdlCanvas}};
-
-  benchmark::RegisterBenchmark("repaint/ours",
-                               [](benchmark::State& state) { runProgram(state, repaintDrawing(), repaintBoth); })
-      ->UseManualTime()
-      ->Unit(benchmark::kMicrosecond);
-  for (const auto& [name, maker] : peers) {
-    const CanvasMaker m = maker;
-    benchmark::RegisterBenchmark((std::string("repaint/") + name).c_str(), [m](benchmark::State& state) {
-      runPeer(state, repaintDrawing(), m);
-    })->Unit(benchmark::kMicrosecond);
-  }
-
-  benchmark::RegisterBenchmark("mouse_move/ours",
-                               [](benchmark::State& state) {
-                                 runProgram(state, previewDrawing(), [](host::replay::Context& context) {
-                                   moveMouse(context, movePlace(moves++));
-                                 });
-                               })
-      ->UseManualTime()
-      ->Unit(benchmark::kMicrosecond);
-  for (const auto& [name, maker] : peers) {
-    const CanvasMaker m = maker;
-    benchmark::RegisterBenchmark((std::string("mouse_move/") + name).c_str(), [m](benchmark::State& state) {
-      runPeer(state, previewDrawing(), m);
-    })->Unit(benchmark::kMicrosecond);
-  }
+  registerProgram("repaint", repaintDrawing, repaintBoth);
+  registerCanvases("repaint_draw", repaintDrawing, true);
+  registerProgram("mouse_move", previewDrawing,
+                  [](host::replay::Context& context) { moveMouse(context, movePlace(moves++)); });
+  registerCanvases("mouse_move_draw", previewDrawing, true);
 
   const int status = runSideBySide(
       argc, argv,
       {"repaint: both picture windows of a program filling a 1920x1080 screen, 99 figures in 4x4, mapped and turned; "
        "the peers clear the two client areas and draw the recorded lines, without the text of the axes",
-       "mouse_move: one move of a box preview (erase and draw in inverting mode); the peers only draw its lines"});
+       "mouse_move: one move of a box preview (erase and draw in inverting mode); the peers only draw its lines",
+       "repaint_draw, mouse_move_draw: the same recorded fills and lines on every engine, ours through a memory DC on "
+       "a 1920x1080 bitmap (FillRect, MoveToEx, LineTo, SetROP2), without projection, dispatch or presenting"});
   program = nullptr;
   return status;
 }

@@ -49,7 +49,17 @@ class OurCanvas : public Canvas {
       host::FillRect(dc_, &r, brush);
       host::DeleteObject(brush);
     }
-    drawLines(drawing.lines);
+    // A figure goes as one LineTo after another from the current position,
+    // as the program draws it.
+    bool placed = false;
+    host::POINT at{};
+    for (const Segment& s : drawing.lines) {
+      style(s);
+      if (!placed || s.x0 != at.x || s.y0 != at.y) host::MoveToEx(dc_, s.x0, s.y0, nullptr);
+      host::LineTo(dc_, s.x1, s.y1);
+      at = host::POINT{s.x1, s.y1};
+      placed = true;
+    }
   }
 
   void finish() override {}

@@ -127,44 +127,74 @@ Walk Start(const Line& line, Wide first, Wide last) {
   return w;
 }
 
+// The count pixels from p on, step apart. A row (step 1) gets a loop of its
+// own over consecutive memory, which the compiler can widen.
 template <Rop2 op>
-void WalkFast(detail::Framebuffer& target, const Line& line, Walk w, std::uint32_t pixel) {
+void Straight(std::uint32_t* p, std::ptrdiff_t step, std::int64_t count, std::uint32_t pixel) {
+  if (step == 1) {
+    for (std::int64_t i = 0; i < count; ++i) p[i] = ApplyRop2(op, p[i], pixel);
+    return;
+  }
+  for (std::int64_t i = 0; i < count; ++i, p += step) *p = ApplyRop2(op, *p, pixel);
+}
+
+// Pixel by pixel, for short lines and for lines that change their minor
+// coordinate on most steps, where runs would be one or two pixels long.
+template <Rop2 op>
+void WalkSteps(std::uint32_t* p, std::ptrdiff_t uStep, std::ptrdiff_t vStep, Walk w, std::uint32_t pixel) {
+  // Steps only between pixels, so the pointer never leaves the picture.
+  for (std::int64_t i = 1;; ++i) {
+    *p = ApplyRop2(op, *p, pixel);
+    if (i == w.count) return;
+    w.acc += w.twoAbsD;
+    const bool over = w.acc >= w.twoN;
+    w.acc -= over ? w.twoN : 0;
+    p += over ? uStep + vStep : uStep;
+  }
+}
+
+// Run by run: the pixels between two changes of the minor coordinate go
+// in one straight stretch. With 2n = q * 2|d| + r, every run after the
+// first is q or q + 1 pixels long, and the error term at its start alone
+// says which; this follows the same error term as WalkSteps, pixel for
+// pixel.
+template <Rop2 op>
+void WalkRuns(std::uint32_t* p, std::ptrdiff_t uStep, std::ptrdiff_t vStep, const Walk& w, std::uint32_t pixel) {
+  const std::int64_t a = w.twoAbsD;
+  const std::int64_t q = w.twoN / a, r = w.twoN % a;
+  // The first run is the rest of the start pixel's row or column.
+  std::int64_t run = 1 + (w.twoN - 1 - w.acc) / a;
+  std::int64_t acc = w.acc + run * a - w.twoN;
+  for (std::int64_t left = w.count;;) {
+    if (run >= left) return Straight<op>(p, uStep, left, pixel);
+    Straight<op>(p, uStep, run, pixel);
+    left -= run;
+    p += run * uStep + vStep;
+    const bool longer = acc < r;
+    run = longer ? q + 1 : q;
+    acc += longer ? a - r : -r;
+  }
+}
+
+// Runs pay two divisions at the start and a little on every run: lines of
+// fewer than RUNS_FROM pixels, and lines whose runs would be shorter than
+// SHORTEST_RUN pixels, go step by step.
+constexpr std::int64_t RUNS_FROM = 16;
+constexpr std::int64_t SHORTEST_RUN = 2;
+
+template <Rop2 op>
+void WalkFast(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel) {
   const std::ptrdiff_t stride = target.width;
   const std::ptrdiff_t uStep = line.xMajor ? 1 : stride;
   const std::ptrdiff_t vStep = line.xMajor ? stride * w.vSign : w.vSign;
   const std::int64_t x = line.xMajor ? w.u : w.v;
   const std::int64_t y = line.xMajor ? w.v : w.u;
   std::uint32_t* p = target.row(static_cast<int>(y)) + x;
-  // Steps only between pixels, so the pointer never leaves the picture.
-  for (std::int64_t i = 1;; ++i) {
-    *p = ApplyRop2(op, *p, pixel);
-    if (i == w.count) return;
-    p += uStep;
-    w.acc += w.twoAbsD;
-    if (w.acc >= w.twoN) {
-      w.acc -= w.twoN;
-      p += vStep;
-    }
-  }
-}
-
-// For clip regions of several rectangles: every pixel is tested.
-void WalkTested(detail::Framebuffer& target, const detail::Region& clip, const Line& line, Walk w, std::uint32_t pixel,
-                Rop2 op) {
-  for (std::int64_t i = 0; i < w.count; ++i) {
-    const int x = static_cast<int>(line.xMajor ? w.u : w.v);
-    const int y = static_cast<int>(line.xMajor ? w.v : w.u);
-    if (clip.contains(x, y)) {
-      std::uint32_t& p = target.row(y)[x];
-      p = ApplyRop2(op, p, pixel);
-    }
-    ++w.u;
-    w.acc += w.twoAbsD;
-    if (w.acc >= w.twoN) {
-      w.acc -= w.twoN;
-      w.v += w.vSign;
-    }
-  }
+  if (w.twoAbsD == 0) return Straight<op>(p, uStep, w.count, pixel);
+  // An exact diagonal changes its minor coordinate on every step.
+  if (w.twoAbsD == w.twoN) return Straight<op>(p, uStep + vStep, w.count, pixel);
+  if (w.count >= RUNS_FROM && w.twoN >= SHORTEST_RUN * w.twoAbsD) return WalkRuns<op>(p, uStep, vStep, w, pixel);
+  WalkSteps<op>(p, uStep, vStep, w, pixel);
 }
 
 void WalkFastAny(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel, Rop2 op) {
@@ -178,21 +208,18 @@ void WalkFastAny(detail::Framebuffer& target, const Line& line, const Walk& w, s
   }
 }
 
-}  // namespace
-
-void DrawLine(detail::Framebuffer& target, const detail::Region& clip, std::int64_t x0, std::int64_t y0,
-              std::int64_t x1, std::int64_t y1, std::uint32_t pixel, Rop2 op) {
-  const RECT box = detail::IntersectRects(clip.bounds(), RECT{0, 0, target.width, target.height});
-  if (detail::IsEmptyRect(box) || (x0 == x1 && y0 == y1)) return;
-  const Line line = Canonical(x0, y0, x1, y1);
+// The steps of line inside box (target coordinates, not empty).
+void DrawInBox(detail::Framebuffer& target, const Line& line, const RECT& box, std::uint32_t pixel, Rop2 op) {
   const std::int64_t uMin = line.xMajor ? box.left : box.top;
   const std::int64_t uMax = (line.xMajor ? box.right : box.bottom) - 1;
   const std::int64_t vMin = line.xMajor ? box.top : box.left;
   const std::int64_t vMax = (line.xMajor ? box.bottom : box.right) - 1;
   const std::int64_t u1 = line.u0 + line.n, v1 = line.v0 + line.d;
-  const bool inside = line.u0 >= uMin && u1 <= uMax && std::min(line.v0, v1) >= vMin && std::max(line.v0, v1) <= vMax;
+  const std::int64_t vLow = std::min(line.v0, v1), vHigh = std::max(line.v0, v1);
+  const bool inside = line.u0 >= uMin && u1 <= uMax && vLow >= vMin && vHigh <= vMax;
   Wide first = line.firstStep, last = line.lastStep;
   if (!inside) {
+    if (u1 < uMin || line.u0 > uMax || vHigh < vMin || vLow > vMax) return;
     first = std::max<Wide>(first, static_cast<Wide>(uMin) - line.u0);
     last = std::min<Wide>(last, static_cast<Wide>(uMax) - line.u0);
     if (first > last) return;
@@ -201,11 +228,22 @@ void DrawLine(detail::Framebuffer& target, const detail::Region& clip, std::int6
   }
   const Walk walk = Start(line, first, last);
   assert(walk.u >= uMin && walk.u + walk.count - 1 <= uMax && "the walk stays inside the clip box");
-  if (clip.rects().size() == 1) {
-    WalkFastAny(target, line, walk, pixel, op);
-    return;
+  WalkFastAny(target, line, walk, pixel, op);
+}
+
+}  // namespace
+
+void DrawLine(detail::Framebuffer& target, const detail::Region& clip, std::int64_t x0, std::int64_t y0,
+              std::int64_t x1, std::int64_t y1, std::uint32_t pixel, Rop2 op) {
+  if (x0 == x1 && y0 == y1) return;
+  const Line line = Canonical(x0, y0, x1, y1);
+  const RECT picture{0, 0, target.width, target.height};
+  // The rectangles of a region do not overlap, so walking the line once in
+  // each of them draws every visible pixel once, as one walk would.
+  for (const RECT& part : clip.rects()) {
+    const RECT box = detail::IntersectRects(part, picture);
+    if (!detail::IsEmptyRect(box)) DrawInBox(target, line, box, pixel, op);
   }
-  WalkTested(target, clip, line, walk, pixel, op);
 }
 
 }  // namespace host::gdi

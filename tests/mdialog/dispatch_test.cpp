@@ -3,6 +3,7 @@
 // contexts and hooks wrap a handler.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,10 @@ struct CrackCase {
   std::int16_t scrollBar;
 };
 
+// By name: the default print of the bytes holds addresses, which would make
+// the discovered test names differ from run to run.
+void PrintTo(const CrackCase& c, std::ostream* out) { *out << c.name; }
+
 class Cracking : public Dispatch, public ::testing::WithParamInterface<CrackCase> {};
 
 TEST_P(Cracking, FillsIdCodeAndControl) {
@@ -155,6 +160,8 @@ struct MatchCase {
   LPARAM lParam;
   bool matches;
 };
+
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.name; }
 
 class Matching : public Dispatch, public ::testing::WithParamInterface<MatchCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "resource_lookup.h"
@@ -26,6 +27,10 @@ struct Frame {
 };
 
 constexpr DWORD kMainStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT;
+
+// By name: the default print of the bytes holds addresses, which would make
+// the discovered test names differ from run to run.
+void PrintTo(const Frame& f, std::ostream* out) { *out << f.name; }
 
 class DialogFrame : public ::testing::TestWithParam<Frame> {};
 
@@ -84,6 +89,8 @@ const DialogControl* findControl(const DialogTemplate& t, const Row& row) {
   }
   return nullptr;
 }
+
+void PrintTo(const Row& r, std::ostream* out) { *out << r.dialog << " " << r.id << " " << r.text; }
 
 class DialogControlRow : public ::testing::TestWithParam<Row> {};
 

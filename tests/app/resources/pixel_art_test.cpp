@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "host/resources.h"
@@ -44,6 +45,10 @@ struct Malformed {
   const char* text;
   const char* message;  // part of the expected error
 };
+
+// By name: the default print of the bytes holds addresses, which would make
+// the discovered test names differ from run to run.
+void PrintTo(const Malformed& m, std::ostream* out) { *out << m.what; }
 
 class PixelArtRejects : public ::testing::TestWithParam<Malformed> {};
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "host/detail/surface_dc.h"
 #include "host/gdi.h"
@@ -151,16 +152,47 @@ TEST(Lines, ClippingNeverChangesWhichPixelsAreChosen) {
   }
 }
 
-// Every column of a shallow line has one pixel, the one nearest the true line.
-void ExpectNearestPixelPerColumn(const MemoryCanvas& canvas, double x0, double y0, double x1, double y1) {
-  for (int x = 0; x < canvas.width(); ++x) {
-    const double y = y0 + (x - x0) * (y1 - y0) / (x1 - x0);
-    for (int row = 0; row < canvas.height(); ++row) {
-      const bool drawn = canvas.At(x, row) == RGB(255, 255, 255);
-      const bool nearest = std::abs(row - y) <= 0.5;
-      if (drawn != nearest && std::abs(std::abs(row - y) - 0.5) > 1e-9) {
-        ADD_FAILURE() << "column " << x << " row " << row << ": true y " << y << ", drawn " << drawn;
+// Every column of a shallow line, or every row of a steep one, has one
+// pixel, the one nearest the true line (either at an exact half).
+void ExpectNearestPixelAcross(const MemoryCanvas& canvas, double x0, double y0, double x1, double y1) {
+  const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+  const int across = steep ? canvas.height() : canvas.width();
+  const int along = steep ? canvas.width() : canvas.height();
+  for (int u = 0; u < across; ++u) {
+    const double v = steep ? x0 + (u - y0) * (x1 - x0) / (y1 - y0) : y0 + (u - x0) * (y1 - y0) / (x1 - x0);
+    for (int w = 0; w < along; ++w) {
+      const bool drawn = (steep ? canvas.At(w, u) : canvas.At(u, w)) == RGB(255, 255, 255);
+      const bool nearest = std::abs(w - v) <= 0.5;
+      if (drawn != nearest && std::abs(std::abs(w - v) - 0.5) > 1e-9) {
+        ADD_FAILURE() << (steep ? "row " : "column ") << u << " at " << w << ": true " << v << ", drawn " << drawn;
         return;
+      }
+    }
+  }
+}
+
+// Long lines go run by run and short ones step by step; either way, in
+// every octant and from either end, each pixel is the nearest one.
+TEST(Lines, LongLinesOfEverySlopeTakeTheNearestPixel) {
+  constexpr int kSize = 48;
+  const int minors[] = {0, 1, 2, 5, 9, 19, 28, 29, 40, 57};  // over 57 steps of the major axis
+  for (int minor : minors) {
+    for (int sign : {1, -1}) {
+      for (bool steep : {false, true}) {
+        for (bool reversed : {false, true}) {
+          // From beyond one edge to beyond the other, so that every column or row is crossed.
+          int u0 = -5, u1 = 52, v0 = kSize / 2 - sign * minor / 2, v1 = v0 + sign * minor;
+          if (reversed) {
+            std::swap(u0, u1);
+            std::swap(v0, v1);
+          }
+          const int x0 = steep ? v0 : u0, y0 = steep ? u0 : v0, x1 = steep ? v1 : u1, y1 = steep ? u1 : v1;
+          SCOPED_TRACE(::testing::Message() << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")");
+          MemoryCanvas canvas(kSize, kSize);
+          SelectWhitePen(canvas.dc());
+          Line(canvas.dc(), x0, y0, x1, y1);
+          ExpectNearestPixelAcross(canvas, x0, y0, x1, y1);
+        }
       }
     }
   }
@@ -170,14 +202,14 @@ TEST(Lines, HugeCoordinatesDrawOnlyTheirVisiblePart) {
   MemoryCanvas canvas(100, 100);
   SelectWhitePen(canvas.dc());
   Line(canvas.dc(), -30000, -30000, 30000, 20000);
-  ExpectNearestPixelPerColumn(canvas, -30000, -30000, 30000, 20000);
+  ExpectNearestPixelAcross(canvas, -30000, -30000, 30000, 20000);
 
   // Visible only some 2^31 steps in, with a minor delta near 2^32: the
   // position there needs more than 64 bits of intermediate product.
   canvas.Fill(RGB(0, 0, 0));
   auto through = [](long long x) { return static_cast<int>(50 + 3 * (x - 50) / 4); };
   Line(canvas.dc(), INT_MIN, through(INT_MIN), INT_MAX, through(INT_MAX));
-  ExpectNearestPixelPerColumn(canvas, INT_MIN, through(INT_MIN), INT_MAX, through(INT_MAX));
+  ExpectNearestPixelAcross(canvas, INT_MIN, through(INT_MIN), INT_MAX, through(INT_MAX));
 
   canvas.Fill(RGB(0, 0, 0));
   Line(canvas.dc(), INT_MIN, 7, INT_MAX, 7);
@@ -215,6 +247,38 @@ TEST(Lines, SurfaceDCDrawsAtItsOriginOnlyInsideItsVisibleRegion) {
   EXPECT_EQ(detail::DCTarget(dc, &origin), &screen);
   EXPECT_EQ(origin, (POINT{1, 1}));
   EXPECT_TRUE(DeleteDC(dc));
+}
+
+// A region of several rectangles draws what one rectangle would, on its
+// pixels only, and each of them once: inverting shows a pixel drawn twice.
+TEST(Lines, ARegionOfSeveralRectanglesDrawsEachVisiblePixelOnce) {
+  detail::Framebuffer whole(60, 40, 0x00FF00), holed(60, 40, 0x00FF00);
+  detail::Region visible(RECT{0, 0, 60, 40});
+  visible.subtract(RECT{10, 5, 25, 30});
+  visible.subtract(RECT{30, 20, 70, 25});
+  visible.subtract(RECT{40, 0, 45, 50});
+  ASSERT_GT(visible.rects().size(), 4u);
+  HDC wholeDC = detail::CreateSurfaceDC(&whole, POINT{0, 0}, detail::Region(RECT{0, 0, 60, 40}));
+  HDC holedDC = detail::CreateSurfaceDC(&holed, POINT{0, 0}, visible);
+  std::mt19937 random(777);
+  std::uniform_int_distribution<int> x(-20, 80), y(-20, 60);
+  for (HDC dc : {wholeDC, holedDC}) {
+    SelectWhitePen(dc);
+    SetROP2(dc, R2_NOT);
+  }
+  for (int n = 0; n < 200; ++n) {
+    const int x0 = x(random), y0 = y(random), x1 = x(random), y1 = y(random);
+    Line(wholeDC, x0, y0, x1, y1);
+    Line(holedDC, x0, y0, x1, y1);
+  }
+  for (int py = 0; py < 40; ++py) {
+    for (int px = 0; px < 60; ++px) {
+      const std::uint32_t expected = visible.contains(px, py) ? whole.row(py)[px] : 0x00FF00;
+      ASSERT_EQ(holed.row(py)[px], expected) << "pixel " << px << "," << py;
+    }
+  }
+  EXPECT_TRUE(DeleteDC(wholeDC));
+  EXPECT_TRUE(DeleteDC(holedDC));
 }
 
 }  // namespace
