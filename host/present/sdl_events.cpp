@@ -3,6 +3,10 @@
 // character they type, text that came without a key, the screen's size.
 #include <SDL.h>
 
+#include <string_view>
+
+#include "host/detail/key_characters.h"
+#include "host/detail/utf8.h"
 #include "host/messages.h"
 #include "host/present/sdl_translate.h"
 
@@ -59,29 +63,12 @@ WORD VirtualKey(SDL_Keycode k) {
   return 0;
 }
 
-// Keys whose character SDL does not send as text.
-char32_t ControlCharacter(WORD key) {
-  switch (key) {
-    case VK_RETURN: return U'\r';
-    case VK_TAB: return U'\t';
-    case VK_ESCAPE: return 0x1B;
-    case VK_BACK: return 0x08;
-  }
-  return 0;
-}
-
 // The single code point of a short UTF-8 text, or 0.
 char32_t OnlyCodePoint(const char* s) {
-  auto c = static_cast<unsigned char>(s[0]);
-  int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-  if (c == 0 || extra < 0) return 0;
-  char32_t cp = extra == 0 ? c : (c & (0x7F >> (extra + 1)));
-  for (int i = 1; i <= extra; ++i) {
-    auto next = static_cast<unsigned char>(s[i]);
-    if ((next & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  return s[extra + 1] == '\0' ? cp : 0;
+  const std::string_view text(s);
+  const detail::Utf8Char c = detail::DecodeUtf8(text, 0);
+  if (c.length == 0 || c.length != text.size() || c.codePoint == detail::kReplacementChar) return 0;
+  return c.codePoint;
 }
 
 InputEvent Mouse(InputEvent::Type type, int x, int y, int zoom) {
@@ -114,7 +101,7 @@ void Key(const SDL_KeyboardEvent& k, std::deque<InputEvent>* out) {
     return;
   }
   bool combination = (e.modifiers & (MOD_CTRL | MOD_ALT)) != 0;
-  e.character = combination ? 0 : ControlCharacter(key);
+  e.character = combination ? 0 : detail::ControlCharacter(key);
   // The text this press typed, if any, is the next event in SDL's queue.
   SDL_Event next;
   std::string extraText;

@@ -1,6 +1,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "host/detail/key_characters.h"
 #include "host/detail/utf8.h"
 #include "host/messages.h"
 #include "host/web/web_input.h"
@@ -76,17 +77,6 @@ WORD VirtualKey(const PageEvent& e) {
   return key.size() == 1 ? CharacterKey(key[0]) : 0;
 }
 
-// Keys whose character the page does not give as their key text.
-char32_t ControlCharacter(WORD key) {
-  switch (key) {
-    case VK_RETURN: return U'\r';
-    case VK_TAB: return U'\t';
-    case VK_ESCAPE: return 0x1B;
-    case VK_BACK: return 0x08;
-  }
-  return 0;
-}
-
 // The one character a key text types, or 0 for a name such as "Dead".
 char32_t TypedCharacter(std::string_view key) {
   if (key.empty()) return 0;
@@ -112,7 +102,7 @@ void Key(const PageEvent& e, std::deque<InputEvent>* out) {
     out->push_back(t);
     return;
   }
-  if (down && !combination) k.character = typed != 0 ? typed : ControlCharacter(k.key);
+  if (down && !combination) k.character = typed != 0 ? typed : detail::ControlCharacter(k.key);
   out->push_back(k);
 }
 
