@@ -5,14 +5,18 @@
 # new goes to build/fuzz/grown/<name>/, an input that fails is kept in
 # build/fuzz/findings/<name>/, and the run's log is build/fuzz/logs/<name>.log.
 #
-#   scripts/fuzz.sh [TARGET|all] [SECONDS]
+#   scripts/fuzz.sh [TARGET|all] [SECONDS] [WORKERS]
+#
+# WORKERS above 1 runs that many fuzzing processes for each target
+# (libFuzzer's -fork), for the slow whole-program target above all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 target=${1:-all}
 seconds=${2:-600}
-if ! [[ $seconds =~ ^[0-9]+$ ]]; then
-  echo "usage: scripts/fuzz.sh [TARGET|all] [SECONDS]" >&2
+workers=${3:-1}
+if ! [[ $seconds =~ ^[0-9]+$ && $workers =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: scripts/fuzz.sh [TARGET|all] [SECONDS] [WORKERS]" >&2
   exit 2
 fi
 names=()
@@ -38,6 +42,7 @@ fuzz_one() {
   local name=$1
   local options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$out/findings/$name/")
   if [ -f "fuzz/$name.dict" ]; then options+=(-dict="fuzz/$name.dict"); fi
+  if [ "$workers" -gt 1 ]; then options+=(-fork="$workers"); fi
   local corpora=("$out/grown/$name")
   if [ -d "fuzz/corpus/$name" ]; then corpora+=("fuzz/corpus/$name"); fi
   mkdir -p "$out/grown/$name" "$out/findings/$name" "$out/logs"
