@@ -64,6 +64,8 @@ for i in "${!names[@]}"; do
   result=0
   wait "${pids[$i]}" || result=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  # With workers libFuzzer prints no final stats, only its progress lines.
+  [ -n "$runs" ] || runs=$(sed -n 's/^#\([0-9]*\):.*/\1/p' "$log" | tail -1)
   if [ "$result" -eq 0 ]; then
     echo "$name: nothing found in ${runs:-?} inputs"
     continue
