@@ -113,3 +113,15 @@ export async function shows(page, expected, timeoutMs = 3000) {
     await page.waitForTimeout(50);
   }
 }
+
+// Types a letter through a CDP session on the page as the key of a Finnish
+// keyboard reaches the browser: Playwright's keyboard has no key for it.
+const finnishKeys = {
+  ö: { code: 'Semicolon', windowsVirtualKeyCode: 192 },
+};
+
+export async function typeLetter(input, letter) {
+  const key = { key: letter, ...finnishKeys[letter] };
+  await input.send('Input.dispatchKeyEvent', { type: 'keyDown', text: letter, ...key });
+  await input.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+}

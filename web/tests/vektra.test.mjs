@@ -7,7 +7,7 @@
 // edge from (203, 340) to (233, 340). The first mapping cell is at (657, 71).
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { address, countColour, launch, openProgram, serve, shows } from './support.mjs';
+import { address, countColour, launch, openProgram, serve, shows, typeLetter } from './support.mjs';
 
 const GREEN = '00ff00';
 const BLACK = '000000';
@@ -90,11 +90,7 @@ test('a message box waits for its answer in a loop of its own; the program goes 
 
 test('"ö", a key with no virtual key, types its letter as on the desktop: the cottage tool', async () => {
   const { page, context } = await openProgram(browser, server);
-  // The key of a Finnish keyboard, as the browser's input gets it.
-  const input = await context.newCDPSession(page);
-  const key = { key: 'ö', code: 'Semicolon', windowsVirtualKeyCode: 192 };
-  await input.send('Input.dispatchKeyEvent', { type: 'keyDown', text: 'ö', ...key });
-  await input.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  await typeLetter(await context.newCDPSession(page), 'ö');
   await page.mouse.click(203, 340);
   // A cube placed there has nothing above its top edge; a cottage has its roof.
   await shows(page, [[203, 340, GREEN]]);
@@ -169,6 +165,89 @@ test('text copied from a cell goes to the clipboard, and text pasted into a cell
   await context.close();
 });
 
+// "Verkko" → "Näkyy" turns the grid on or off in both pictures. The program
+// answers a key inside the key's own event handler, so the time from the
+// key's arrival to the last frame it paints is the repaint. Milliseconds,
+// one reading a toggle.
+async function gridRepaints(page, times) {
+  await page.evaluate(() => {
+    window.addEventListener('keydown', (e) => e.key === 'Enter' && (window.keyAt = performance.now()), true);
+  });
+  const repaints = [];
+  for (let i = 0; i < times; ++i) {
+    await page.keyboard.press('Alt+e');
+    const before = await page.evaluate(() => Module.vektraFrames);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction((n) => Module.vektraFrames > n, before);
+    repaints.push(await page.evaluate(() => Module.vektraLastFrame - window.keyAt));
+  }
+  return repaints;
+}
+
+// The scene of the desktop benchmark's repaint, built with the user's
+// input: the program filling a 1920 x 1080 screen in 4x4, a mapping that
+// turns, stretches and shears typed into the cells, 99 figures (ellipses,
+// spirals and cottages most) clicked on a grid over the source picture in
+// turn in every colour, mapped with "k", and both views turned.
+const SCENE_CELLS = [
+  [0, 0, '0.8'],
+  [0, 1, '-0.5'],
+  [0, 2, '0.2'],
+  [1, 0, '0.5'],
+  [1, 1, '0.9'],
+  [2, 0, '0.1'],
+  [2, 1, '0.3'],
+];
+const SCENE_TOOLS = ['e', 'r', 'ö', 'e', 's', 'ö', 'u', 'm', 'b'];
+// The mnemonics of "Värit", in menu order.
+const SCENE_COLOURS = ['v', 'p', 'i', 'k', 's', 't', 'a', 'u'];
+// The source picture's client area once the main window fills the screen.
+const SOURCE = { left: 8, top: 145, width: 948, height: 927 };
+
+async function buildScene(page, input) {
+  await page.keyboard.press('Alt+d');
+  await page.keyboard.press('4');
+  for (const [row, column, text] of SCENE_CELLS) {
+    await page.mouse.click(657 + 33 * column, [71, 91, 110, 130][row]);
+    await page.keyboard.press('Home');
+    await page.keyboard.press('Shift+End');
+    await page.keyboard.type(text);
+  }
+  // The main window's corners dragged to the screen's.
+  const drag = async ([x0, y0], [x1, y1]) => {
+    await page.mouse.move(x0, y0);
+    await page.mouse.down();
+    await page.mouse.move(x1, y1, { steps: 4 });
+    await page.mouse.up();
+  };
+  await drag([15, 49], [0, 0]);
+  await drag([622, 583], [1919, 1079]);
+  // Figure i in colour i % 8 with tool i % 9 at place i, one colour at a time.
+  for (const [colour, mnemonic] of SCENE_COLOURS.entries()) {
+    // "Värit" is the menu to the right of "Dimensio".
+    await page.keyboard.press('Alt+d');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press(mnemonic);
+    for (let i = colour; i < 99; i += SCENE_COLOURS.length) {
+      const tool = SCENE_TOOLS[i % SCENE_TOOLS.length];
+      if (tool === 'ö') await typeLetter(input, tool);
+      else await page.keyboard.press(tool);
+      const x = SOURCE.left + Math.floor((SOURCE.width * (2 * (i % 11) + 1)) / 22);
+      const y = SOURCE.top + Math.floor((SOURCE.height * (2 * Math.floor(i / 11) + 1)) / 18);
+      await page.mouse.click(x, y);
+    }
+  }
+  await page.keyboard.press('k');
+  // The image's view is the active one at first; a press on the source
+  // picture's caption makes that one active.
+  const turn = async () => {
+    for (const key of ['x', 'x', 'x', 'x', 'y', 'y', 'y']) await page.keyboard.press(key);
+  };
+  await turn();
+  await page.mouse.click(300, 133);
+  await turn();
+}
+
 // Not a pass or fail: the figures the README gives for the browser build.
 test('load and repaint times', async () => {
   const loads = [];
@@ -181,22 +260,25 @@ test('load and repaint times', async () => {
   }
   await placeAndMapCube(page);
   await shows(page, MAPPED);
-  // The program answers a key inside the key's own event handler, so the
-  // time from the key's arrival to the last frame it paints is its repaint.
-  await page.evaluate(() => {
-    window.addEventListener('keydown', (e) => e.key === 'Enter' && (window.keyAt = performance.now()), true);
-  });
-  const repaints = [];
-  for (let i = 0; i < 9; ++i) {
-    // "Verkko" → "Näkyy": the grid on or off in both pictures.
-    await page.keyboard.press('Alt+e');
-    const before = await page.evaluate(() => Module.vektraFrames);
-    await page.keyboard.press('Enter');
-    await page.waitForFunction((n) => Module.vektraFrames > n, before);
-    repaints.push(await page.evaluate(() => Module.vektraLastFrame - window.keyAt));
-  }
+  const few = await gridRepaints(page, 9);
   await context.close();
+
+  // A viewport as much taller than 1080 as the status line under the screen.
+  ({ page, context } = await openProgram(browser, server, { width: 1920, height: 1080 }));
+  const rows = await page.evaluate(() => Module.canvas.height);
+  await page.setViewportSize({ width: 1920, height: 1080 + (1080 - rows) });
+  await page.waitForFunction(() => Module.canvas.height === 1080, null, { timeout: 5000 });
+  await buildScene(page, await context.newCDPSession(page));
+  // Red is no colour of the axes: the figures are there, mapped, in colours.
+  const red = await countColour(page, [964, 145, 948, 927], 'ff0000');
+  assert.ok(red > 1000, `the figures mapped into the image (${red} red pixels)`);
+  const full = await gridRepaints(page, 9);
+  await context.close();
+
   const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
   console.log(`load to first screen: ${median(loads).toFixed(0)} ms (median of ${loads.length})`);
-  console.log(`grid toggled, both pictures repainted: ${median(repaints).toFixed(1)} ms (median of ${repaints.length})`);
+  console.log(`grid toggled, both pictures repainted: ${median(few).toFixed(1)} ms (median of ${few.length})`);
+  console.log(
+    `the same, 99 figures on a 1920 x 1080 screen: ${median(full).toFixed(1)} ms (median of ${full.length})`,
+  );
 });
