@@ -147,7 +147,13 @@ HWND SetCapture(HWND hwnd) {
 
 void ReleaseCapture() {
   System& s = sys();
-  if (s.drag.hwnd != 0) return;  // the window system's own drag keeps it
+  // The window system's own drag keeps the capture, and takes it back from
+  // a window that took it meanwhile (a menu opened with a key): else the
+  // drag's end, which lets go only of its own, would leave it there.
+  if (s.drag.hwnd != 0) {
+    s.capture = s.drag.hwnd;
+    return;
+  }
   s.capture = 0;
 }
 

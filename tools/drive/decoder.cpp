@@ -98,6 +98,7 @@ class Builder {
     const bool known = host::replay::KeyEvents(name, &action_.events);
     (void)known;  // every name of the table is known; a test holds it to that
     line("key " + name);
+    action_.key = name;
   }
 
   void text(const std::string& utf8) {

@@ -20,6 +20,8 @@ struct Action {
   // The same input as replay script lines, for logs and for turning a
   // finding into a script.
   std::string script;
+  // The name of the key given, for a key action.
+  std::string key;
 };
 
 Action decodeAction(ByteSource& bytes);

@@ -23,9 +23,26 @@ struct Running {
 
 Running* running = nullptr;
 
+// Left-out actions are decoded over from the next bytes; a screen where
+// everything would end the program gets a harmless move instead.
+constexpr int MOST_TRIES = 1000;
+
+Action nextAction(Running& r) {
+  if (r.hooks->leaveOut == nullptr) return decodeAction(*r.bytes);
+  for (int i = 0; i < MOST_TRIES && !r.bytes->empty(); ++i) {
+    Action action = decodeAction(*r.bytes);
+    if (!leftOut(action, *r.hooks->leaveOut, *r.bytes)) return action;
+    ++r.result.leftOut;
+  }
+  Action still;
+  still.events.push_back(host::InputEvent{});
+  still.script = "move 0 0";
+  return still;
+}
+
 bool decodeNext(Running& r, host::replay::Context& context) {
   if (r.result.actions >= r.maxActions || r.bytes->empty()) return false;
-  const Action action = decodeAction(*r.bytes);
+  const Action action = nextAction(r);
   for (const host::InputEvent& e : action.events) context.Input(e);
   ++r.result.actions;
   if (r.hooks->acted) r.hooks->acted(action);

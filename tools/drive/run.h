@@ -13,6 +13,7 @@
 #include "host/replay.h"
 #include "tools/drive/bytes.h"
 #include "tools/drive/decoder.h"
+#include "tools/drive/leave_out.h"
 
 namespace drive {
 
@@ -28,6 +29,9 @@ struct RunHooks {
   std::function<Turn(host::replay::Context&)> idle;
   // After each decoded action was queued.
   std::function<void(const Action&)> acted;
+  // Actions the decoder does not give (decoding goes on from the next
+  // bytes instead); none when null, as the fuzzer decodes.
+  const LeaveOut* leaveOut = nullptr;
 };
 
 struct RunResult {
@@ -37,6 +41,8 @@ struct RunResult {
   // while input was still to come.
   bool ended = false;
   int refusedProgramStarts = 0;
+  // Decoded actions not given because leaveOut left them out.
+  long leftOut = 0;
 };
 
 inline constexpr int SCREEN_WIDTH = 1024;

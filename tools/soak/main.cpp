@@ -1,5 +1,7 @@
 // vektra-soak: the whole program under a long stream of pseudo-random user
-// input (see tools/drive), restarted whenever it ends itself. It reports
+// input (see tools/drive) that leaves out whatever would end it, so that one
+// session lasts the whole run; it is ended on purpose every so many actions
+// when asked to, and restarted whenever it ends. It reports
 // memory, the host's live handles and the figures at the start, after the
 // warm-up and at the end, and fails (status 1) when anything grows after
 // the warm-up, a run does not start or end clean, or the closing mapping
@@ -16,6 +18,7 @@
 #include "tools/soak/growth.h"
 #include "tools/soak/measure.h"
 #include "tools/soak/options.h"
+#include "tools/soak/quit.h"
 #include "tools/soak/screen_state.h"
 #include "tools/soak/watchdog.h"
 
@@ -38,6 +41,14 @@ constexpr int SAMPLE_EVERY = 16;
 // A modal dialog, message box or menu that no input closes in this many
 // actions has taken the program's input for good.
 constexpr long LONGEST_MODAL_STRETCH = 20000;
+// A window that keeps the mouse this long with no button held has taken it
+// for good.
+constexpr long LONGEST_STRAY_CAPTURE = 100;
+// A quit asked for this many times in a row that has not ended the program.
+constexpr long MOST_QUIT_TRIES = 100;
+// Ends of the program that no quit on purpose asked for, shown with the
+// action before them.
+constexpr std::size_t ENDS_SHOWN = 5;
 
 class Soak {
  public:
@@ -52,10 +63,14 @@ class Soak {
     while (done_ < options_.events && failures_.empty()) runOnce();
     report("end", last_);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%ld actions in %.1f s (%.0f a second), %d runs, %d restarts, %d refused program starts\n", done_,
-                seconds, done_ / seconds, runs_, restarts_, refusedStarts_);
-    std::printf("most figures %d, longest modal stretch %ld actions\n%s\n", mostFigures_, longestModal_,
-                growth_.memorySummary().c_str());
+    std::printf(
+        "%ld actions in %.1f s (%.0f a second), %d runs, %d restarts (%d on purpose), %d refused program"
+        " starts, %ld actions left out\n",
+        done_, seconds, done_ / seconds, runs_, restarts_, plannedRestarts_, refusedStarts_, leftOut_);
+    std::printf("longest session %ld actions, most figures %d, the figure limit's message box %d times\n",
+                longestSession_, mostFigures_, limitBoxes_);
+    std::printf("longest modal stretch %ld actions\n%s\n", longestModal_, growth_.memorySummary().c_str());
+    for (const std::string& end : unplannedEnds_) std::printf("ended by input: %s\n", end.c_str());
     std::printf("states of the screen, with their most handles after the warm-up:\n");
     for (const std::string& line : growth_.stateLines()) std::printf("  %s\n", line.c_str());
     if (UNDER_ASAN)
@@ -72,28 +87,65 @@ class Soak {
  private:
   void runOnce() {
     waits_ = 0;
+    sessionStart_ = done_;
+    quitTries_ = 0;
     drive::RunHooks hooks;
-    hooks.idle = [this](host::replay::Context&) { return atWait(); };
+    hooks.idle = [this](host::replay::Context& context) { return atWait(context); };
+    hooks.leaveOut = &drive::programInput();
     hooks.acted = [this](const drive::Action& a) {
       ++done_;
       lastScript_ = a.script;
     };
     const drive::RunResult result = drive::runProgram(bytes_, options_.events - done_, hooks);
     ++runs_;
-    if (result.ended) ++restarts_;
+    longestSession_ = std::max(longestSession_, done_ - sessionStart_);
+    leftOut_ += result.leftOut;
+    if (result.ended) noteEnd();
     refusedStarts_ += result.refusedProgramStarts;
     if (result.status != 0)
       failures_.push_back("run " + std::to_string(runs_) + " ended with status " + std::to_string(result.status));
     checkNothingLeft();
   }
 
-  drive::Turn atWait() {
+  void noteEnd() {
+    ++restarts_;
+    if (quitTries_ > 0) {
+      ++plannedRestarts_;
+      return;
+    }
+    if (unplannedEnds_.size() < ENDS_SHOWN)
+      unplannedEnds_.push_back("after action " + std::to_string(done_) + ": " + lastScript_);
+  }
+
+  drive::Turn atWait(host::replay::Context& context) {
     watchdog_.beat(done_, lastScript_);
     if (waits_++ == 0) checkStart();
     followModal();
+    followCapture();
+    const soak::BoxCalls boxes = soak::takeMessageBoxCalls();
+    limitBoxes_ += boxes.figureLimit;
+    if (boxes.any) newestBox_ = boxes.newest;
+    mostFigures_ = std::max(mostFigures_, soak::figureCount());
     if (!failures_.empty()) return drive::Turn::End;
     if (waits_ % SAMPLE_EVERY == 0 || (!warmedUp_ && done_ >= options_.warmup)) sample();
-    return drive::Turn::Decode;
+    return quitDue() ? quit(context) : drive::Turn::Decode;
+  }
+
+  // Only while nothing else holds the input: the quit is to take the path
+  // a user's would, not to find a dialog in the way.
+  bool quitDue() const {
+    return options_.restartEvery > 0 && done_ - sessionStart_ >= options_.restartEvery && soak::mainDialogEnabled() &&
+           soak::onlyProgramWindows();
+  }
+
+  drive::Turn quit(host::replay::Context& context) {
+    if (quitTries_ >= MOST_QUIT_TRIES) {
+      fail("the quit asked for " + std::to_string(quitTries_) + " times did not end the program, with the windows " +
+           soak::screenState(newestBox_) + ", " + soak::inputPlace());
+      return drive::Turn::End;
+    }
+    soak::queueQuit(context, quitTries_++);
+    return drive::Turn::Queued;
   }
 
   void sample() {
@@ -103,8 +155,7 @@ class Soak {
       warmedUp_ = true;
       report("after warm-up", last_);
     }
-    growth_.sample(soak::screenState(), last_, after);
-    mostFigures_ = std::max(mostFigures_, last_.figures);
+    growth_.sample(soak::screenState(newestBox_), last_, after);
   }
 
   // Every run starts with the same windows and objects as the first.
@@ -145,8 +196,19 @@ class Soak {
     if (modalSince_ < 0) modalSince_ = done_;
     longestModal_ = std::max(longestModal_, done_ - modalSince_);
     if (done_ - modalSince_ > LONGEST_MODAL_STRETCH)
-      fail("the program stopped answering: the windows " + soak::screenState() + " kept its input for " +
+      fail("the program stopped answering: the windows " + soak::screenState(newestBox_) + " kept its input for " +
            std::to_string(done_ - modalSince_) + " actions");
+  }
+
+  void followCapture() {
+    if (!soak::strayCapture()) {
+      strayCaptureSince_ = -1;
+      return;
+    }
+    if (strayCaptureSince_ < 0) strayCaptureSince_ = done_;
+    if (done_ - strayCaptureSince_ > LONGEST_STRAY_CAPTURE)
+      fail("a window kept the mouse with no button held for " + std::to_string(done_ - strayCaptureSince_) +
+           " actions, with the windows " + soak::screenState(newestBox_));
   }
 
   void checkMapping() {
@@ -172,12 +234,21 @@ class Soak {
   std::string startState_;
   std::string lastScript_;
   std::vector<std::string> failures_;
+  std::vector<std::string> unplannedEnds_;
+  host::testing::MessageBoxCall newestBox_;
   long done_ = 0;
   long waits_ = 0;
+  long sessionStart_ = 0;
+  long longestSession_ = 0;
+  long quitTries_ = 0;
+  long leftOut_ = 0;
   long modalSince_ = -1;
+  long strayCaptureSince_ = -1;
   long longestModal_ = 0;
   int runs_ = 0;
   int restarts_ = 0;
+  int plannedRestarts_ = 0;
+  int limitBoxes_ = 0;
   int refusedStarts_ = 0;
   int mostFigures_ = 0;
   bool warmedUp_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figures/figure_list.h"
+#include "host/testing.h"
 
 namespace soak {
 namespace {
@@ -38,6 +39,19 @@ std::vector<NamedCount> handleCounts(const Snapshot& s) {
           {"DCs", s.gdi.dcs},          {"pens", s.gdi.pens},        {"brushes", s.gdi.brushes},
           {"bitmaps", s.gdi.bitmaps},  {"fonts", s.gdi.fonts}};
 }
+
+BoxCalls takeMessageBoxCalls() {
+  BoxCalls out;
+  for (const host::testing::MessageBoxCall& call : host::testing::MessageBoxCalls()) {
+    if (call.text.rfind("Ei mahdu", 0) == 0) ++out.figureLimit;
+    out.any = true;
+    out.newest = call;
+  }
+  host::testing::ClearMessageBoxCalls();
+  return out;
+}
+
+int figureCount() { return figureList().count(); }
 
 std::string describe(const Snapshot& s) {
   std::string out = "RSS " + std::to_string(s.rssKiB) + " KiB, heap " + std::to_string(s.heapKiB) + " KiB";

@@ -7,6 +7,7 @@
 
 #include "host/gdi.h"
 #include "host/platform.h"
+#include "host/testing.h"
 
 namespace soak {
 
@@ -27,5 +28,16 @@ struct NamedCount {
   int value;
 };
 std::vector<NamedCount> handleCounts(const Snapshot& s);
+
+// The message boxes asked for since the last call: how many told that no
+// more figures fit, and the newest. The host's record of boxes is emptied,
+// so each is counted once.
+struct BoxCalls {
+  int figureLimit = 0;
+  bool any = false;
+  host::testing::MessageBoxCall newest;
+};
+BoxCalls takeMessageBoxCalls();
+int figureCount();
 
 }  // namespace soak

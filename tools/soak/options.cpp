@@ -33,6 +33,8 @@ bool parseOptions(int argc, const char* const* argv, Options* out, std::string* 
       ok = number(value, std::uint64_t{0}, &out->seed);
     } else if (name == "--warmup") {
       ok = number(value, 0L, &out->warmup);
+    } else if (name == "--restart-every") {
+      ok = number(value, 0L, &out->restartEvery);
     } else if (name == "--hang-seconds") {
       ok = number(value, 1, &out->hangSeconds);
     } else {
@@ -56,7 +58,8 @@ const char* usage() {
   return "  --events N        user actions in all (1000000)\n"
          "  --seed S          seed of the actions (1)\n"
          "  --warmup W        actions before the reference figures (a tenth of N, at most 100000)\n"
-         "  --hang-seconds T  longest wait for the program to take input again (60)\n";
+         "  --hang-seconds T  longest wait for the program to take input again (60)\n"
+         "  --restart-every R end the program through its own quit after R actions of a run (0: never)\n";
 }
 
 }  // namespace soak

@@ -205,6 +205,22 @@ TEST_F(InputTest, DraggingTheCaptionMovesTheWindow) {
   EXPECT_EQ(GetCapture(), 0);
 }
 
+// A window that takes the capture and lets it go while a drag goes on (a
+// menu opened with a key) leaves it to the drag, whose end frees it.
+TEST_F(InputTest, ACaptureTakenDuringADragEndsWithTheDrag) {
+  HWND w = Make(kFramed, kFramedRect);
+  HWND other = Make(kFramed, {300, 20, 500, 170});
+  screen::PressMouse(100, 30);
+  screen::PumpUntilIdle();
+  SetCapture(other);
+  ReleaseCapture();
+  screen::MoveMouse(130, 60);
+  screen::ReleaseMouse(130, 60);
+  screen::PumpUntilIdle();
+  EXPECT_EQ(GetCapture(), 0);
+  EXPECT_EQ(WindowRect(w), (RECT{50, 50, 250, 200}));
+}
+
 TEST_F(InputTest, DraggingTheFrameSizesTheWindow) {
   HWND w = Make(kFramed, kFramedRect);
   screen::PumpUntilIdle();

@@ -1,0 +1,164 @@
+#include "tools/drive/leave_out.h"
+
+#include <algorithm>
+
+#include "app/resources/commands.h"
+#include "core/app_state.h"
+#include "host/dialog/menu_session.h"
+#include "host/dialog/menu_view.h"
+#include "host/messages.h"
+#include "host/user.h"
+#include "tools/drive/targets.h"
+
+namespace drive {
+namespace {
+
+// Deleting every figure this much rarer lets them reach their limit of 99
+// between deletions.
+constexpr int RARE_ONE_IN = 16;
+
+template <typename T>
+bool among(const std::vector<T>& list, const T& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool targetCommand(const Targets& l, host::UINT id) { return among(l.commands, id); }
+
+bool popupHolds(const Targets& l, const std::vector<host::dialog::MenuItemView>& popup) {
+  return std::any_of(popup.begin(), popup.end(),
+                     [&](const host::dialog::MenuItemView& item) { return targetCommand(l, item.id); });
+}
+
+bool onTargetControl(const Targets& l, host::HWND window) {
+  return host::GetParent(window) != 0 && targetCommand(l, static_cast<host::UINT>(host::GetDlgCtrlID(window)));
+}
+
+bool inCloseBox(const Targets& l, host::HWND window, host::POINT p) {
+  if (l.closingWindow == nullptr || window != l.closingWindow()) return false;
+  return host::SendMessage(window, host::WM_NCHITTEST, 0, host::MAKEPOINTLPARAM(p.x, p.y)) == host::HTCLOSE;
+}
+
+bool inside(const host::RECT& r, host::POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+bool onTargetBarItem(const Targets& l, host::HWND window, host::POINT p) {
+  const host::HMENU menu = host::GetMenu(window);
+  if (menu == 0) return false;
+  const host::dialog::MenuShape shape = host::dialog::ShapeOfMenu(menu);
+  const std::vector<host::RECT> items = host::dialog::MenuBarItemRects(window, shape);
+  for (std::size_t i = 0; i < items.size() && i < shape.popups.size(); ++i) {
+    if (inside(items[i], p) && popupHolds(l, shape.popups[i])) return true;
+  }
+  return false;
+}
+
+bool onTargetPopupItem(const Targets& l, host::POINT p) {
+  const host::dialog::MenuSessionView* s = host::dialog::CurrentMenuSession();
+  if (s == nullptr || s->popup == 0 || s->popupFor >= s->shape->popups.size()) return false;
+  const auto& items = s->shape->popups[s->popupFor];
+  const std::size_t at =
+      host::dialog::MenuItemAt(s->popupGeometry->items, {p.x - s->popupOrigin.x, p.y - s->popupOrigin.y});
+  return at < items.size() && targetCommand(l, items[at].id);
+}
+
+// A move with the button held over a bar item opens its popup as a press
+// does, and the release may then choose from it.
+bool onTargetBarItem(const Targets& l, host::POINT p) {
+  for (host::HWND top : visibleTopLevelWindows()) {
+    if (onTargetBarItem(l, top, p)) return true;
+  }
+  return false;
+}
+
+bool onTargetControl(const Targets& l, host::HWND window, host::POINT p) {
+  host::RECT r;
+  return onTargetControl(l, window) && host::GetWindowRect(window, &r) && inside(r, p);
+}
+
+// Whatever covers a target now may be gone by the action's next event (a
+// click that closes a message box, then one more on what lay under it), so
+// a target counts wherever it lies, covered or not.
+bool reachedAt(const Targets& l, host::POINT p) {
+  if (onTargetPopupItem(l, p)) return true;
+  for (host::HWND top : visibleTopLevelWindows()) {
+    if (inCloseBox(l, top, p) || onTargetBarItem(l, top, p)) return true;
+    for (host::HWND part : visibleParts(top)) {
+      if (onTargetControl(l, part, p)) return true;
+    }
+  }
+  return false;
+}
+
+bool highlightedTarget(const Targets& l) {
+  const host::dialog::MenuSessionView* s = host::dialog::CurrentMenuSession();
+  if (s == nullptr || s->tracker->mode() != host::dialog::MenuTracker::Mode::Popup) return false;
+  const std::size_t item = s->tracker->popupItem();
+  const std::size_t bar = s->tracker->barItem();
+  if (bar >= s->shape->popups.size() || item >= s->shape->popups[bar].size()) return false;
+  return targetCommand(l, s->shape->popups[bar][item].id);
+}
+
+bool keyReaches(const Targets& l, const std::string& key) {
+  if (among(l.keys, key)) return true;
+  if (among(l.pressKeys, key) && host::GetFocus() != 0 && onTargetControl(l, host::GetFocus())) return true;
+  if (among(l.chooseKeys, key) && highlightedTarget(l)) return true;
+  return among(l.closeKeys, key) && l.closingWindow != nullptr && host::GetActiveWindow() == l.closingWindow();
+}
+
+bool reachedBy(const Targets& l, const host::InputEvent& e) {
+  switch (e.type) {
+    case host::InputEvent::Type::MouseDown:
+    case host::InputEvent::Type::MouseUp: return reachedAt(l, {e.x, e.y});
+    case host::InputEvent::Type::Text: return e.text.find_first_of(l.characters) != std::string::npos;
+    case host::InputEvent::Type::MouseMove: return onTargetBarItem(l, {e.x, e.y});
+    case host::InputEvent::Type::KeyDown:
+    case host::InputEvent::Type::KeyUp:
+    case host::InputEvent::Type::Resize:
+    case host::InputEvent::Type::CloseScreen: return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+const LeaveOut& programInput() {
+  static const LeaveOut leaveOut{
+      .ending =
+          {
+              .commands = {CMD_QUIT},
+              // "l" is the accelerator; Alt+L and L the mnemonic of
+              // "&Lopeta" on the toolbar and in an open menu.
+              .keys = {"L", "Alt+L"},
+              .characters = "l",
+              .pressKeys = {"Enter", "Space"},
+              .chooseKeys = {"Enter"},
+              .closingWindow = [] { return appState().mainDialog; },
+              .closeKeys = {"Alt+F4"},
+          },
+      .rare =
+          {
+              .commands = {CMD_DELETE},
+              .keys = {"I", "Alt+I"},
+              .characters = "i",
+              .pressKeys = {"Enter", "Space"},
+              .chooseKeys = {},
+              .closeKeys = {},
+          },
+      .rareOneIn = RARE_ONE_IN,
+  };
+  return leaveOut;
+}
+
+bool reaches(const Action& action, const Targets& targets) {
+  if (!action.key.empty() && keyReaches(targets, action.key)) return true;
+  return std::any_of(action.events.begin(), action.events.end(),
+                     [&](const host::InputEvent& e) { return reachedBy(targets, e); });
+}
+
+bool leftOut(const Action& action, const LeaveOut& leaveOut, ByteSource& bytes) {
+  if (reaches(action, leaveOut.ending)) return true;
+  return leaveOut.rareOneIn > 1 && reaches(action, leaveOut.rare) && bytes.next() % leaveOut.rareOneIn != 0;
+}
+
+}  // namespace drive
