@@ -13,6 +13,7 @@
 #include "host/messages.h"
 #include "host/replay.h"
 #include "host/user.h"
+#include "tools/drive/decoder.h"
 #include "tools/drive/run.h"
 #include "tools/drive/targets.h"
 
@@ -106,14 +107,7 @@ drive::Action keyAction(const std::string& name) {
 
 drive::Action clickAction(host::POINT p) {
   drive::Action a;
-  for (const auto type :
-       {host::InputEvent::Type::MouseMove, host::InputEvent::Type::MouseDown, host::InputEvent::Type::MouseUp}) {
-    host::InputEvent e;
-    e.type = type;
-    e.x = p.x;
-    e.y = p.y;
-    a.events.push_back(e);
-  }
+  a.events = drive::clickEvents(p);
   return a;
 }
 

@@ -203,4 +203,16 @@ Action decodeAction(ByteSource& bytes) {
   return out.take();
 }
 
+std::vector<InputEvent> clickEvents(host::POINT p) {
+  std::vector<InputEvent> events;
+  for (const auto type : {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
+    InputEvent e;
+    e.type = type;
+    e.x = p.x;
+    e.y = p.y;
+    events.push_back(e);
+  }
+  return events;
+}
+
 }  // namespace drive

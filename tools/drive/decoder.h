@@ -26,6 +26,9 @@ struct Action {
 
 Action decodeAction(ByteSource& bytes);
 
+// A left click at p as the mouse gives it: a move there, a press, a release.
+std::vector<host::InputEvent> clickEvents(host::POINT p);
+
 // The key names the decoder picks from, as the replay's `key` takes them.
 const std::vector<std::string>& keyNames();
 

@@ -9,6 +9,7 @@
 #include "figures/figure_list.h"
 #include "host/testing_screen.h"
 #include "host/user.h"
+#include "tools/drive/decoder.h"
 #include "tools/drive/run.h"
 #include "view/projection.h"
 #include "view/window_set.h"
@@ -22,14 +23,7 @@ class Typist {
   explicit Typist(host::replay::Context& context) : context_(context) {}
 
   void click(host::POINT p) {
-    for (const auto type :
-         {host::InputEvent::Type::MouseMove, host::InputEvent::Type::MouseDown, host::InputEvent::Type::MouseUp}) {
-      host::InputEvent e;
-      e.type = type;
-      e.x = p.x;
-      e.y = p.y;
-      context_.Input(e);
-    }
+    for (const host::InputEvent& e : drive::clickEvents(p)) context_.Input(e);
   }
   void clickControl(host::HWND dialog, int id) {
     host::RECT r;

@@ -7,6 +7,7 @@
 #include "host/dialog/menu_session.h"
 #include "host/messages.h"
 #include "host/user.h"
+#include "tools/drive/decoder.h"
 
 namespace soak {
 namespace {
@@ -23,14 +24,7 @@ bool menuOpen() {
 }
 
 void click(host::replay::Context& context, host::POINT p) {
-  for (const auto type :
-       {host::InputEvent::Type::MouseMove, host::InputEvent::Type::MouseDown, host::InputEvent::Type::MouseUp}) {
-    host::InputEvent e;
-    e.type = type;
-    e.x = p.x;
-    e.y = p.y;
-    context.Input(e);
-  }
+  for (const host::InputEvent& e : drive::clickEvents(p)) context.Input(e);
 }
 
 bool quitButton(host::replay::Context& context) {
