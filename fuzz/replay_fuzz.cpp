@@ -129,7 +129,8 @@ void checkEvents(const std::vector<InputEvent>& events, const std::string& line)
         check(e.button != host::MouseButton::Middle, "a script pressed the middle button", line);
         break;
       case Type::KeyDown:
-      case Type::KeyUp: break;
+      case Type::KeyUp:
+      case Type::Wheel: break;
       case Type::Text: check(!e.text.empty(), "empty text is typed", line); break;
       case Type::Resize:
         check(1 <= e.width && e.width <= SCREEN_LIMIT && 1 <= e.height && e.height <= SCREEN_LIMIT,

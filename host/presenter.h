@@ -27,6 +27,7 @@ struct InputEvent {
     MouseMove,    // x, y
     MouseDown,    // x, y, button
     MouseUp,      // x, y, button
+    Wheel,        // x, y, notches: the wheel turned, positive away from the user
     KeyDown,      // key, character
     KeyUp,        // key
     Text,         // text: typed characters that came with no key press
@@ -41,6 +42,7 @@ struct InputEvent {
   unsigned modifiers = 0;  // MOD_* at the time of the event
   std::string text;        // UTF-8
   int width = 0, height = 0;
+  int notches = 0;
 };
 
 // A pointer shape: pixels 0x00RRGGBB with 0xFF000000 marking transparent

@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program. Arguments are
-# passed on to it.
+# Installs what is missing of what the program needs, builds the program
+# and its help file alone (in build/run), and starts it. Arguments are
+# passed on to the program.
+#
+# VEKTRA_JOBS=N builds with N compiler jobs at once (the machine's
+# processor count when unset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
-if [ -x build/default/app/vektra ]; then
-  exec build/default/app/vektra "$@"
-fi
-# Until the program's windows exist: a picture of the figures, drawn off screen.
-out=${VEKTRA_DEMO_PNG:-build/default/vektra-demo.png}
-build/default/tools/vektra-demo "$out"
-echo "Demonstration picture written to $out"
+scripts/deps.sh run
+cmake --preset run >/dev/null
+cmake --build --preset run -j "${VEKTRA_JOBS:-$(nproc)}"
+exec build/run/app/vektra "$@"

@@ -4,11 +4,15 @@
 # then runs each fuzz program briefly over its kept corpus (scripts/fuzz.sh
 # fuzzes for longer); last builds the program for the browser and runs it
 # in Chromium.
+#
+# VEKTRA_JOBS=N builds and runs N jobs at once (the machine's processor
+# count when unset); the browser build takes it from here too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-jobs=$(nproc)
+scripts/deps.sh test
+jobs=${VEKTRA_JOBS:-$(nproc)}
+export VEKTRA_JOBS=$jobs
 status=0
 echo "=== layout ==="
 scripts/format.sh || status=1

@@ -4,6 +4,8 @@
 # that a native build (build/web-native) renders with FreeType first.
 # Serve the folder from any static web server, for example:
 #   python3 -m http.server --bind 127.0.0.1 --directory build/web/web 8000
+# VEKTRA_JOBS=N builds with N compiler jobs at once (the machine's
+# processor count when unset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,6 +1,7 @@
 #include "host/dialog/help_viewer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "host/dialog/button_control.h"
 #include "host/gdi.h"
@@ -12,7 +13,8 @@ namespace {
 constexpr const char* kViewerClassName = "#help";
 constexpr int kContentsId = 1;
 constexpr int kBackId = 2;
-constexpr int kLineStep = 16;
+constexpr int kLineStep = 16;   // a line of text
+constexpr int kWheelLines = 3;  // a notch of the mouse wheel
 
 struct Viewer {
   HWND hwnd = 0;
@@ -87,6 +89,13 @@ void Key(Viewer& v, WPARAM key) {
   }
 }
 
+// Whole notches only, as a wheel gives them; a turn away from the user
+// shows what is above.
+void Wheel(Viewer& v, WPARAM wParam) {
+  const int notches = static_cast<std::int16_t>(HIWORD(static_cast<LPARAM>(wParam))) / WHEEL_DELTA;
+  ScrollTo(v, v.nav.scroll() - notches * kWheelLines * kLineStep);
+}
+
 void Command(Viewer& v, int id) {
   if (id == kContentsId) v.nav.showContents();
   if (id == kBackId) v.nav.back();
@@ -139,6 +148,7 @@ LRESULT ViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: Paint(hwnd, v); return 0;
     case WM_SIZE: Relayout(v); return 0;
     case WM_KEYDOWN: Key(v, wParam); return 0;
+    case WM_MOUSEWHEEL: Wheel(v, wParam); return 0;
     case WM_SYSCHAR:
       // The buttons' mnemonics: the viewer is no dialog to find them itself.
       if (wParam == 's' || wParam == 't') {

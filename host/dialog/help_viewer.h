@@ -1,8 +1,9 @@
 // The help viewer: a window of the host's own showing a help file
 // (help_file.h) page by page. It opens at the contents page; links lead to
 // other pages, "Sisällys" goes back to the contents and "Takaisin" to the
-// page before. Pages scroll with the scroll bar on the right, the arrow
-// keys, Page Up and Page Down, Home and End. On the host the program was
+// page before. Pages scroll with the scroll bar on the right, the mouse
+// wheel (three lines a notch), the arrow keys, Page Up and Page Down, Home
+// and End. On the host the program was
 // written for the viewer was a program of its own, so the program's
 // accelerator tables never take its keys (TranslateAccelerator skips it).
 #pragma once

@@ -137,6 +137,14 @@ void TranslateEvent(const SDL_Event& e, int zoom, std::deque<InputEvent>* out) {
       out->push_back(m);
       return;
     }
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      InputEvent w = Mouse(InputEvent::Type::Wheel, x, y, zoom);
+      w.notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (w.notches != 0) out->push_back(w);
+      return;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: Key(e.key, out); return;
     case SDL_TEXTINPUT: {

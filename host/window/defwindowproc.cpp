@@ -125,6 +125,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (LRESULT parent = Call(w->parent, WM_MOUSEACTIVATE, wParam, lParam)) return parent;
       }
       return MA_ACTIVATE;
+    case WM_MOUSEWHEEL:
+      // A child that does not scroll leaves the wheel to what holds it.
+      if (!IsTopLevel(*w) && w->parent != nullptr && !w->parent->isDesktop) {
+        return Call(w->parent, WM_MOUSEWHEEL, wParam, lParam);
+      }
+      return 0;
     case WM_SETCURSOR: return SetCursorFor(w, wParam, lParam);
     case WM_NCLBUTTONDOWN: return NonClientPress(w, wParam, lParam);
     case WM_SYSCOMMAND: return SysCommand(w, wParam);

@@ -3,6 +3,7 @@
 // of the moment the program takes the input, as a user would expect after
 // an earlier click closed or moved a window.
 #include <algorithm>
+#include <cstdint>
 
 #include "host/detail/utf8.h"
 #include "host/detail/window_hooks.h"
@@ -136,6 +137,22 @@ void Mouse(const InputEvent& e, UINT clientMessage, bool press) {
        MAKEPOINTLPARAM(pt.x, pt.y));
 }
 
+// The wheel turns for the window under the pointer (or the one holding the
+// mouse), as on today's desktops, and clicks nothing: nothing activates.
+void Wheel(const InputEvent& e) {
+  System& s = sys();
+  POINT pt{e.x, e.y};
+  s.mouse = pt;
+  LRESULT hit = HTNOWHERE;
+  Window* target = MouseTarget(pt, &hit);
+  if (target == nullptr || target->isDesktop || e.notches == 0) return;
+  const int delta = std::clamp(e.notches, -200, 200) * WHEEL_DELTA;
+  Post(target->handle, WM_MOUSEWHEEL,
+       static_cast<WPARAM>(
+           MAKELPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(static_cast<std::int16_t>(delta)))),
+       MAKEPOINTLPARAM(pt.x, pt.y));
+}
+
 Window* KeyboardTarget() {
   System& s = sys();
   Window* target = Find(s.focus);
@@ -207,6 +224,7 @@ void TakeInput(const InputEvent& e) {
       s.keys[ButtonKey(e.button)] = false;
       Mouse(e, ButtonMessage(e.button, false), false);
       return;
+    case InputEvent::Type::Wheel: Wheel(e); return;
     case InputEvent::Type::KeyDown: Key(e, true); return;
     case InputEvent::Type::KeyUp: Key(e, false); return;
     case InputEvent::Type::Text: Text(e); return;

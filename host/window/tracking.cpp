@@ -107,6 +107,7 @@ bool TrackingInput(const InputEvent& e) {
       MoveTo(w, d.startRect);
       return true;
     case InputEvent::Type::KeyUp:
+    case InputEvent::Type::Wheel:
     case InputEvent::Type::Text:
     case InputEvent::Type::Resize:
     case InputEvent::Type::CloseScreen: return false;

@@ -114,6 +114,7 @@ bool reachedBy(const Targets& l, const host::InputEvent& e) {
     case host::InputEvent::Type::MouseMove: return onTargetBarItem(l, {e.x, e.y});
     case host::InputEvent::Type::KeyDown:
     case host::InputEvent::Type::KeyUp:
+    case host::InputEvent::Type::Wheel:
     case host::InputEvent::Type::Resize:
     case host::InputEvent::Type::CloseScreen: return false;
   }

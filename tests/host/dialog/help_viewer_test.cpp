@@ -98,6 +98,62 @@ TEST_F(HelpViewer, OpensAtTheContentsFollowsLinksScrollsAndGoesBack) {
   EXPECT_EQ(dialog::HelpViewerWindow(), 0);
 }
 
+void Wheel(POINT at, int notches) {
+  InputEvent e;
+  e.type = InputEvent::Type::Wheel;
+  e.x = at.x;
+  e.y = at.y;
+  e.notches = notches;
+  screen::Inject(e);
+}
+
+// Three lines a notch over the page and over its buttons; the page's ends
+// stop it; a wheel turned over another window leaves the viewer alone.
+TEST_F(HelpViewer, TheWheelScrollsThreeLinesANotch) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "Muu";
+  RegisterClass(&wc);
+  HWND other =
+      CreateWindowEx(0, "Muu", "Muu", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 200, 0, 0, 0, nullptr);
+  WinHelp(0, path.c_str(), HELP_INDEX, 0);
+  Pump();
+  const POINT link = LinkPoint();
+  screen::Click(link.x, link.y);
+  Pump();
+  ASSERT_EQ(dialog::ShownHelpPage(), 1u);
+  HWND viewer = dialog::HelpViewerWindow();
+  const POINT page = At(viewer, 100, 200);
+  RECT back;
+  GetWindowRect(GetDlgItem(viewer, 2), &back);
+  const POINT button{back.left + 5, back.top + 5};
+
+  Wheel(page, -2);
+  Pump();
+  EXPECT_EQ(dialog::ShownHelpScroll(), 96);
+  Wheel(button, 1);
+  Pump();
+  EXPECT_EQ(dialog::ShownHelpScroll(), 48);
+  Wheel(page, 5);
+  Pump();
+  EXPECT_EQ(dialog::ShownHelpScroll(), 0);
+  Wheel(page, -1000);
+  screen::PressKey(VK_END);
+  Pump();
+  const int end = dialog::ShownHelpScroll();
+  EXPECT_GT(end, 96);
+  Wheel(page, -1);
+  Pump();
+  EXPECT_EQ(dialog::ShownHelpScroll(), end);
+
+  Wheel({50, 100}, 3);
+  Pump();
+  EXPECT_EQ(dialog::ShownHelpScroll(), end);
+  EXPECT_EQ(dialog::ShownHelpPage(), 1u);
+  EXPECT_EQ(GetActiveWindow(), viewer);  // the wheel activates nothing
+  DestroyWindow(other);
+}
+
 TEST_F(HelpViewer, TheProgramsAcceleratorsNeverTakeItsKeys) {
   static const AcceleratorTemplate keys{{{FVIRTKEY, VK_DOWN, 160}}};
   static const std::vector<ResourceEntry> resources{{RT_ACCELERATOR, "NUOLET", &keys}};
