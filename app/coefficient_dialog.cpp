@@ -2,8 +2,8 @@
 // writes the identity, the arrow keys (forwarded by the main dialog) move
 // between the cells and the dimension commands show the block in use.
 #include "app/coefficients.h"
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "view/window_set.h"

@@ -1,8 +1,8 @@
 // The main dialog's message map and its routing handlers.
 #include "app/main_dialog.h"
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "view/window_set.h"

@@ -2,9 +2,9 @@
 // and its close, which ends the program.
 #include "app/coefficients.h"
 #include "app/main_dialog.h"
-#include "app/resources/commands.h"
 #include "app/toolbar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/figure.h"
 #include "host/messages.h"
 #include "host/user.h"
@@ -58,7 +58,7 @@ std::int32_t initialiseMainDialog(MDialogContext* context) {
   loadCursors(state, instance);
   state.coefficientDialog = MDialogShow(state.mainDialog, "MATDLG", OURDLGPROC, 0, nullptr);
   state.toolbarDialog = MDialogShow(state.mainDialog, "TYOKALUT", TKDLGPROC, 0, nullptr);
-  host::GetClientRect(host::GetDlgItem(state.coefficientDialog, 401), &state.cellRect);
+  host::GetClientRect(host::GetDlgItem(state.coefficientDialog, ID_FIRST_CELL), &state.cellRect);
   makePictureWindows(state, instance);
   Matrix identity = Matrix::identity();
   showMatrix(identity, state.coefficientDialog);

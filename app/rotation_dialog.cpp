@@ -2,8 +2,8 @@
 // plane only the z axis turns anything.
 #include "app/ready_made.h"
 #include "app/ready_made_common.h"
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 

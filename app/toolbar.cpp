@@ -2,8 +2,8 @@
 // everything else goes to the window that carries it out.
 #include "app/toolbar.h"
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "view/window_set.h"

@@ -1,7 +1,7 @@
 // The toolbar's bitmap tables and the drawing of its owner-drawn buttons.
-#include "app/resources/commands.h"
 #include "app/toolbar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/pens.h"
 #include "host/gdi.h"
 #include "host/messages.h"

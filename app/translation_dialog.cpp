@@ -2,8 +2,8 @@
 // through the third column; in 4x4 space is moved through the fourth.
 #include "app/ready_made.h"
 #include "app/ready_made_common.h"
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/figure_list.h"
 #include "figures/pens.h"
 #include "figures/shapes.h"

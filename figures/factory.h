@@ -7,7 +7,7 @@
 #include "core/linear.h"
 
 // 1 when the list was full (the user has been told and the figure is
-// gone), else 0; a tool that is not a figure (outside 131..138) makes
+// gone), else 0; a tool that is not a figure (outside CMD_FIRST_TOOL..CMD_LAST_TOOL) makes
 // nothing and gives 0.
 std::int16_t createFigure(std::int16_t tool, const Matrix& placement);
 // Beeps and tells the user that no more figures fit; returns 1.

@@ -1,4 +1,4 @@
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "windows/picture_window.h"
 

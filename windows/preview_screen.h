@@ -11,6 +11,14 @@
 #pragma once
 
 #include "host/types.h"
+#include "view/view_state.h"
+
+class cPiirrettava_objekti;
+
+// The rubber band of a figure being placed: drawn in inverting mode, so a
+// second call with the same figure and view erases it again. The view is
+// the caller's copy with its surface set.
+void drawPreview(cPiirrettava_objekti& figure, cMuunnettuIkkuna view);
 
 // Whether the preview figure is on the screen now.
 bool previewShown();

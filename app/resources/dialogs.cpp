@@ -2,7 +2,7 @@
 // WS_CHILD | WS_VISIBLE to every control when it builds the dialog.
 #include "app/resources/dialogs.h"
 
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
 
 using namespace host;
 

@@ -1,7 +1,7 @@
 // Menu MENU and the accelerator tables PIKA and MENU.
 #include "app/resources/menus.h"
 
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
 
 using namespace host;
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/resources/about.h"
-#include "app/resources/commands.h"
 #include "app/toolbar.h"
 #include "app_session.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 
