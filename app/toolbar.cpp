@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/command_ids.h"
+#include "figures/factory.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "view/window_set.h"
@@ -41,13 +42,12 @@ std::int32_t deleteFigures(MDialogContext*) {
   return 0;
 }
 
-// The parabola and the y-spiral take no three-point placement, and the
-// y-spiral needs the depth of 4x4: such a choice is refused silently.
+// A kind that takes no three-point placement, or needs more depth than the
+// dimension gives, is refused silently.
 std::int32_t chooseFigure(MDialogContext* context) {
   ApplicationState& state = appState();
   const int id = context->id;
-  if (state.placementMode == 3 && (id == CMD_PARABOLA || id == CMD_Y_SPIRAL)) return 0;
-  if (state.currentDimension <= 3 && id == CMD_Y_SPIRAL) return 0;
+  if (!toolAllowed(id, state.placementMode, state.currentDimension)) return 0;
   state.currentTool = static_cast<std::int16_t>(id);
   redraw(context->hwnd);
   return 0;
@@ -58,9 +58,8 @@ std::int32_t chooseFigure(MDialogContext* context) {
 std::int32_t choosePointMode(MDialogContext* context) {
   ApplicationState& state = appState();
   state.placementMode = static_cast<std::int16_t>(context->id - CMD_ONE_POINT + 1);
-  if (context->id == CMD_THREE_POINTS && (state.currentTool == CMD_PARABOLA || state.currentTool == CMD_Y_SPIRAL)) {
-    state.currentTool = CMD_CUBE;
-  }
+  const FigureKind* kind = figureKindOf(state.currentTool);
+  if (context->id == CMD_THREE_POINTS && kind != nullptr && !kind->threePoints) state.currentTool = CMD_CUBE;
   if (state.previewFigure != nullptr) discardPreview(0);
   state.pointsTaken = 0;
   state.previewActive = 0;
@@ -78,7 +77,8 @@ std::int32_t viewCommand(MDialogContext* context) {
 // The coefficient dialog has set the dimension already.
 std::int32_t dimensionChanged(MDialogContext* context) {
   ApplicationState& state = appState();
-  if (context->id != CMD_DIMENSION_4 && state.currentTool == CMD_Y_SPIRAL) state.currentTool = CMD_CUBE;
+  const FigureKind* kind = figureKindOf(state.currentTool);
+  if (kind != nullptr && context->id - CMD_DIMENSION_2 + 2 < kind->dimension) state.currentTool = CMD_CUBE;
   redraw(context->hwnd);
   return 0;
 }

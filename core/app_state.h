@@ -27,8 +27,9 @@ struct ApplicationState {
   Vector secondPlacementPoint;
   cPiirrettava_objekti* previewFigure = nullptr;  // owned
   std::int16_t abortPaint = 0;
-  // CUR_KUUTIO, CUR_ELLIPSI, CUR_PARAABELI, CUR_SPIRAALI, CUR_KOLMIO, CUR_MOKKI.
-  host::HCURSOR figureCursors[6] = {};
+  // One per figure kind, at tool - CMD_FIRST_TOOL. Kinds that show the same
+  // cursor share its handle; a kind without a cursor of its own has 0.
+  host::HCURSOR figureCursors[CMD_LAST_TOOL - CMD_FIRST_TOOL + 1] = {};
   host::RECT cellRect;
 };
 
