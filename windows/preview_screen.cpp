@@ -122,8 +122,6 @@ void endSourcePainting(bool complete) {
   if (complete && s.paintDepth == 0) showPreview(0);
 }
 
-bool sourcePaintingInProgress() { return shown().paintDepth > 0; }
-
 void forgetShownPreview() {
   Shown& s = shown();
   s.onScreen = false;

@@ -38,7 +38,6 @@ void discardPreview(host::HDC dc = 0);
 // outermost painting is complete.
 void beginSourcePainting(host::HWND window, host::HDC paintDc);
 void endSourcePainting(bool complete);
-bool sourcePaintingInProgress();
 
 // The screen was replaced and nothing of the preview is on it (tests, and
 // a window set made anew).
