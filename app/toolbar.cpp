@@ -97,18 +97,18 @@ std::int32_t startCalculator(MDialogContext*) {
 }  // namespace
 
 const MDialogEntry toolbarMap[] = {
-    {host::WM_INITDIALOG, MD_ANY, MD_ANY, loadBitmaps, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_TOOLBAR_REDRAW, MD_ANY, redrawToolbar, 0, 0, 0, 0, nullptr},
-    {host::WM_DRAWITEM, MD_ANY, MD_ANY, drawToolbarItem, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_QUIT, MD_ANY, quit, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_MAP, MD_ANY, mapFigures, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_DELETE, MD_ANY, deleteFigures, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, chooseFigure, 0, 0, CMD_FIRST_TOOL, CMD_LAST_TOOL, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, choosePointMode, 0, 0, CMD_ONE_POINT, CMD_THREE_POINTS, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, viewCommand, 0, 0, CMD_FIRST_VIEW_COMMAND, CMD_LAST_VIEW_COMMAND, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, dimensionChanged, 0, 0, CMD_DIMENSION_2, CMD_DIMENSION_4, nullptr},
-    {host::WM_COMMAND, CMD_IDENTITY, MD_ANY, identityMatrix, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_CALCULATOR, MD_ANY, startCalculator, 0, 0, 0, 0, nullptr},
+    onMessage(host::WM_INITDIALOG, loadBitmaps),
+    onCommand(CMD_TOOLBAR_REDRAW, redrawToolbar),
+    onMessage(host::WM_DRAWITEM, drawToolbarItem),
+    onCommand(CMD_QUIT, quit),
+    onCommand(CMD_MAP, mapFigures),
+    onCommand(CMD_DELETE, deleteFigures),
+    onCommands(CMD_FIRST_TOOL, CMD_LAST_TOOL, chooseFigure),
+    onCommands(CMD_ONE_POINT, CMD_THREE_POINTS, choosePointMode),
+    onCommands(CMD_FIRST_VIEW_COMMAND, CMD_LAST_VIEW_COMMAND, viewCommand),
+    onCommands(CMD_DIMENSION_2, CMD_DIMENSION_4, dimensionChanged),
+    onCommand(CMD_IDENTITY, identityMatrix),
+    onCommand(CMD_CALCULATOR, startCalculator),
     {},
 };
 
