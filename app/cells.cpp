@@ -4,8 +4,8 @@
 
 #include "app/cell_number.h"
 #include "app/coefficients.h"
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "view/window_set.h"

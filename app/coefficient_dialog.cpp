@@ -2,8 +2,8 @@
 // writes the identity, the arrow keys (forwarded by the main dialog) move
 // between the cells and the dimension commands show the block in use.
 #include "app/coefficients.h"
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "view/window_set.h"
@@ -107,11 +107,11 @@ std::int32_t changeDimension(MDialogContext* context) {
 }  // namespace
 
 const MDialogEntry coefficientDialogMap[] = {
-    {host::WM_INITDIALOG, MD_ANY, MD_ANY, initialPlacement, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, host::IDOK, MD_ANY, mapWithCells, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_IDENTITY, MD_ANY, identityIntoCells, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, moveBetweenCells, 0, 0, CMD_CELL_DOWN, CMD_CELL_RIGHT, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, changeDimension, 0, 0, CMD_DIMENSION_2, CMD_DIMENSION_4, nullptr},
+    onMessage(host::WM_INITDIALOG, initialPlacement),
+    onCommand(host::IDOK, mapWithCells),
+    onCommand(CMD_IDENTITY, identityIntoCells),
+    onCommands(CMD_CELL_DOWN, CMD_CELL_RIGHT, moveBetweenCells),
+    onCommands(CMD_DIMENSION_2, CMD_DIMENSION_4, changeDimension),
     {},
 };
 

@@ -1,8 +1,8 @@
 // The main dialog's message map and its routing handlers.
 #include "app/main_dialog.h"
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "view/window_set.h"
@@ -46,25 +46,25 @@ std::int32_t switchFocus(MDialogContext*) {
 }  // namespace
 
 const MDialogEntry mainDialogMap[] = {
-    {host::WM_INITDIALOG, MD_ANY, MD_ANY, initialiseMainDialog, 0, 0, 0, 0, nullptr},
-    {host::WM_SIZE, MD_ANY, MD_ANY, placeWindows, 0, 0, 0, 0, nullptr},
-    {host::WM_ERASEBKGND, MD_ANY, MD_ANY, eraseBackground, 0, 0, 0, 0, nullptr},
-    {host::WM_CLOSE, MD_ANY, MD_ANY, closeMainDialog, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, host::IDOK, MD_ANY, enterKey, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_QUIT, MD_ANY, closeMainDialog, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_HELP, MD_ANY, showHelp, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_ABOUT, MD_ANY, showAbout, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, toToolbar, 0, 0, CMD_FIRST_TOOL, CMD_LAST_TOOL, nullptr},
-    {host::WM_COMMAND, CMD_MAP, MD_ANY, toToolbar, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_SWITCH_FOCUS, MD_ANY, switchFocus, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, toCoefficients, 0, 0, CMD_CELL_DOWN, CMD_CELL_RIGHT, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, toToolbar, 0, 0, CMD_DELETE, CMD_ZOOM_RESET, nullptr},
-    {host::WM_COMMAND, CMD_ROTATION_DIALOG, MD_ANY, openRotationDialog, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_TRANSLATION_DIALOG, MD_ANY, openTranslationDialog, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_SHEAR_DIALOG, MD_ANY, openShearDialog, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_GRID, MD_ANY, switchGrid, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, forwardDimension, 0, 0, CMD_DIMENSION_2, CMD_DIMENSION_4, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, chooseColour, 0, 0, CMD_FIRST_COLOUR, CMD_LAST_COLOUR, nullptr},
+    onMessage(host::WM_INITDIALOG, initialiseMainDialog),
+    onMessage(host::WM_SIZE, placeWindows),
+    onMessage(host::WM_ERASEBKGND, eraseBackground),
+    onMessage(host::WM_CLOSE, closeMainDialog),
+    onCommand(host::IDOK, enterKey),
+    onCommand(CMD_QUIT, closeMainDialog),
+    onCommand(CMD_HELP, showHelp),
+    onCommand(CMD_ABOUT, showAbout),
+    onCommands(CMD_FIRST_TOOL, CMD_LAST_TOOL, toToolbar),
+    onCommand(CMD_MAP, toToolbar),
+    onCommand(CMD_SWITCH_FOCUS, switchFocus),
+    onCommands(CMD_CELL_DOWN, CMD_CELL_RIGHT, toCoefficients),
+    onCommands(CMD_DELETE, CMD_ZOOM_RESET, toToolbar),
+    onCommand(CMD_ROTATION_DIALOG, openRotationDialog),
+    onCommand(CMD_TRANSLATION_DIALOG, openTranslationDialog),
+    onCommand(CMD_SHEAR_DIALOG, openShearDialog),
+    onCommand(CMD_GRID, switchGrid),
+    onCommands(CMD_DIMENSION_2, CMD_DIMENSION_4, forwardDimension),
+    onCommands(CMD_FIRST_COLOUR, CMD_LAST_COLOUR, chooseColour),
     {},
 };
 

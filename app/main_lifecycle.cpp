@@ -2,9 +2,9 @@
 // and its close, which ends the program.
 #include "app/coefficients.h"
 #include "app/main_dialog.h"
-#include "app/resources/commands.h"
 #include "app/toolbar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/figure.h"
 #include "host/messages.h"
 #include "host/user.h"
@@ -13,11 +13,6 @@
 #include "windows/preview_screen.h"
 
 namespace {
-
-// In the order of ApplicationState::figureCursors.
-constexpr int FIGURE_CURSORS = 6;
-constexpr const char* CURSOR_NAMES[FIGURE_CURSORS] = {"CUR_KUUTIO",   "CUR_ELLIPSI", "CUR_PARAABELI",
-                                                      "CUR_SPIRAALI", "CUR_KOLMIO",  "CUR_MOKKI"};
 
 void startValues(ApplicationState& state) {
   state.currentDimension = 2;
@@ -28,17 +23,6 @@ void startValues(ApplicationState& state) {
   state.previewFigure = nullptr;
   state.firstPlacementPoint = UNSET_POINT;
   state.secondPlacementPoint = UNSET_POINT;
-}
-
-void loadCursors(ApplicationState& state, host::HINSTANCE instance) {
-  for (int i = 0; i < FIGURE_CURSORS; ++i) state.figureCursors[i] = host::LoadCursor(instance, CURSOR_NAMES[i]);
-}
-
-void destroyCursors(ApplicationState& state) {
-  for (host::HCURSOR& cursor : state.figureCursors) {
-    host::DestroyCursor(cursor);
-    cursor = 0;
-  }
 }
 
 void makePictureWindows(const ApplicationState& state, host::HINSTANCE instance) {
@@ -55,10 +39,10 @@ std::int32_t initialiseMainDialog(MDialogContext* context) {
   state.mainDialog = context->hwnd;
   const host::HINSTANCE instance = host::GetWindowWord(state.mainDialog, host::GWW_HINSTANCE);
   MDialogSetBackground(instance, state.mainDialog, "TAUSTA", MD_BG_TILE);
-  loadCursors(state, instance);
+  loadFigureCursors(instance);
   state.coefficientDialog = MDialogShow(state.mainDialog, "MATDLG", OURDLGPROC, 0, nullptr);
   state.toolbarDialog = MDialogShow(state.mainDialog, "TYOKALUT", TKDLGPROC, 0, nullptr);
-  host::GetClientRect(host::GetDlgItem(state.coefficientDialog, 401), &state.cellRect);
+  host::GetClientRect(host::GetDlgItem(state.coefficientDialog, ID_FIRST_CELL), &state.cellRect);
   makePictureWindows(state, instance);
   Matrix identity = Matrix::identity();
   showMatrix(identity, state.coefficientDialog);
@@ -72,7 +56,7 @@ void releaseMainDialog() {
   // Its window goes now; nothing of the rubber band is left to erase.
   forgetShownPreview();
   deleteToolbarBitmaps();
-  destroyCursors(state);
+  destroyFigureCursors();
   if (state.mainDialog != 0) MDialogRemoveBackground(state.mainDialog);
   MDialogCloseAll();
   host::WinHelp(state.mainDialog, HELP_FILE, host::HELP_QUIT, 0);

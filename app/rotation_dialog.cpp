@@ -2,8 +2,8 @@
 // plane only the z axis turns anything.
 #include "app/ready_made.h"
 #include "app/ready_made_common.h"
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 
@@ -41,10 +41,10 @@ std::int32_t buildRotation(MDialogContext* context) {
 }  // namespace
 
 const MDialogEntry rotationDialogMap[] = {
-    {host::WM_INITDIALOG, MD_ANY, MD_ANY, presetAxis, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, ID_ROTATION_OK, MD_ANY, buildRotation, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, ID_ROTATION_CANCEL, MD_ANY, closeDialog, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, host::IDCANCEL, MD_ANY, closeDialog, 0, 0, 0, 0, nullptr},
+    onMessage(host::WM_INITDIALOG, presetAxis),
+    onCommand(ID_ROTATION_OK, buildRotation),
+    onCommand(ID_ROTATION_CANCEL, closeDialog),
+    onCommand(host::IDCANCEL, closeDialog),
     {},
 };
 

@@ -2,8 +2,8 @@
 // one matrix.
 #include "app/ready_made.h"
 #include "app/ready_made_common.h"
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 
@@ -27,10 +27,10 @@ std::int32_t buildShear(MDialogContext* context) {
 }  // namespace
 
 const MDialogEntry shearDialogMap[] = {
-    {host::WM_INITDIALOG, MD_ANY, MD_ANY, hideZ, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, ID_SHEAR_OK, MD_ANY, buildShear, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, ID_SHEAR_CANCEL, MD_ANY, closeDialog, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, host::IDCANCEL, MD_ANY, closeDialog, 0, 0, 0, 0, nullptr},
+    onMessage(host::WM_INITDIALOG, hideZ),
+    onCommand(ID_SHEAR_OK, buildShear),
+    onCommand(ID_SHEAR_CANCEL, closeDialog),
+    onCommand(host::IDCANCEL, closeDialog),
     {},
 };
 

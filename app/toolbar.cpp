@@ -2,8 +2,9 @@
 // everything else goes to the window that carries it out.
 #include "app/toolbar.h"
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
+#include "figures/factory.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "view/window_set.h"
@@ -41,13 +42,12 @@ std::int32_t deleteFigures(MDialogContext*) {
   return 0;
 }
 
-// The parabola and the y-spiral take no three-point placement, and the
-// y-spiral needs the depth of 4x4: such a choice is refused silently.
+// A kind that takes no three-point placement, or needs more depth than the
+// dimension gives, is refused silently.
 std::int32_t chooseFigure(MDialogContext* context) {
   ApplicationState& state = appState();
   const int id = context->id;
-  if (state.placementMode == 3 && (id == CMD_PARABOLA || id == CMD_Y_SPIRAL)) return 0;
-  if (state.currentDimension <= 3 && id == CMD_Y_SPIRAL) return 0;
+  if (!toolAllowed(id, state.placementMode, state.currentDimension)) return 0;
   state.currentTool = static_cast<std::int16_t>(id);
   redraw(context->hwnd);
   return 0;
@@ -58,9 +58,8 @@ std::int32_t chooseFigure(MDialogContext* context) {
 std::int32_t choosePointMode(MDialogContext* context) {
   ApplicationState& state = appState();
   state.placementMode = static_cast<std::int16_t>(context->id - CMD_ONE_POINT + 1);
-  if (context->id == CMD_THREE_POINTS && (state.currentTool == CMD_PARABOLA || state.currentTool == CMD_Y_SPIRAL)) {
-    state.currentTool = CMD_CUBE;
-  }
+  const FigureKind* kind = figureKindOf(state.currentTool);
+  if (context->id == CMD_THREE_POINTS && kind != nullptr && !kind->threePoints) state.currentTool = CMD_CUBE;
   if (state.previewFigure != nullptr) discardPreview(0);
   state.pointsTaken = 0;
   state.previewActive = 0;
@@ -78,7 +77,8 @@ std::int32_t viewCommand(MDialogContext* context) {
 // The coefficient dialog has set the dimension already.
 std::int32_t dimensionChanged(MDialogContext* context) {
   ApplicationState& state = appState();
-  if (context->id != CMD_DIMENSION_4 && state.currentTool == CMD_Y_SPIRAL) state.currentTool = CMD_CUBE;
+  const FigureKind* kind = figureKindOf(state.currentTool);
+  if (kind != nullptr && context->id - CMD_DIMENSION_2 + 2 < kind->dimension) state.currentTool = CMD_CUBE;
   redraw(context->hwnd);
   return 0;
 }
@@ -97,18 +97,18 @@ std::int32_t startCalculator(MDialogContext*) {
 }  // namespace
 
 const MDialogEntry toolbarMap[] = {
-    {host::WM_INITDIALOG, MD_ANY, MD_ANY, loadBitmaps, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_TOOLBAR_REDRAW, MD_ANY, redrawToolbar, 0, 0, 0, 0, nullptr},
-    {host::WM_DRAWITEM, MD_ANY, MD_ANY, drawToolbarItem, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_QUIT, MD_ANY, quit, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_MAP, MD_ANY, mapFigures, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_DELETE, MD_ANY, deleteFigures, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, chooseFigure, 0, 0, CMD_FIRST_TOOL, CMD_LAST_TOOL, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, choosePointMode, 0, 0, CMD_ONE_POINT, CMD_THREE_POINTS, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, viewCommand, 0, 0, CMD_FIRST_VIEW_COMMAND, CMD_LAST_VIEW_COMMAND, nullptr},
-    {host::WM_COMMAND, MD_RANGE, MD_ANY, dimensionChanged, 0, 0, CMD_DIMENSION_2, CMD_DIMENSION_4, nullptr},
-    {host::WM_COMMAND, CMD_IDENTITY, MD_ANY, identityMatrix, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, CMD_CALCULATOR, MD_ANY, startCalculator, 0, 0, 0, 0, nullptr},
+    onMessage(host::WM_INITDIALOG, loadBitmaps),
+    onCommand(CMD_TOOLBAR_REDRAW, redrawToolbar),
+    onMessage(host::WM_DRAWITEM, drawToolbarItem),
+    onCommand(CMD_QUIT, quit),
+    onCommand(CMD_MAP, mapFigures),
+    onCommand(CMD_DELETE, deleteFigures),
+    onCommands(CMD_FIRST_TOOL, CMD_LAST_TOOL, chooseFigure),
+    onCommands(CMD_ONE_POINT, CMD_THREE_POINTS, choosePointMode),
+    onCommands(CMD_FIRST_VIEW_COMMAND, CMD_LAST_VIEW_COMMAND, viewCommand),
+    onCommands(CMD_DIMENSION_2, CMD_DIMENSION_4, dimensionChanged),
+    onCommand(CMD_IDENTITY, identityMatrix),
+    onCommand(CMD_CALCULATOR, startCalculator),
     {},
 };
 

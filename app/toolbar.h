@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/command_ids.h"
 #include "host/types.h"
 #include "mdialog/mdialog.h"
 
@@ -13,7 +14,8 @@ extern const MDialogEntry toolbarMap[];
 
 host::BOOL TKDLGPROC(host::HWND hwnd, host::UINT message, host::WPARAM wParam, host::LPARAM lParam);
 
-// One record per command 131..155 (index = command - 131). Commands that
+// One record per command CMD_FIRST_TOOL..CMD_IDENTITY (index = command -
+// CMD_FIRST_TOOL). Commands that
 // are no bitmap button name no resource and keep both handles 0.
 struct ButtonBitmaps {
   const char* upName;
@@ -21,8 +23,8 @@ struct ButtonBitmaps {
   host::HBITMAP up;
   host::HBITMAP down;
 };
-inline constexpr int BUTTON_RECORDS = 25;
-inline constexpr int FIRST_BUTTON_COMMAND = 131;
+inline constexpr int FIRST_BUTTON_COMMAND = CMD_FIRST_TOOL;
+inline constexpr int BUTTON_RECORDS = CMD_IDENTITY - FIRST_BUTTON_COMMAND + 1;
 
 // The colour button's picture of each colour index 0..7.
 struct ColourBitmap {

@@ -1,7 +1,11 @@
 // The toolbar's bitmap tables and the drawing of its owner-drawn buttons.
-#include "app/resources/commands.h"
+#include <iterator>
+#include <span>
+
 #include "app/toolbar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
+#include "figures/factory.h"
 #include "figures/pens.h"
 #include "host/gdi.h"
 #include "host/messages.h"
@@ -13,17 +17,32 @@ namespace {
 // Names no resource: loading it gives no bitmap.
 constexpr const char* NO_RESOURCE = "???";
 
-ButtonBitmaps buttons[BUTTON_RECORDS] = {
-    {"KUUTIO1", "KUUTIO2", 0, 0},     {"ELLIPSI1", "ELLIPSI2", 0, 0}, {"PARAAB1", "PARAAB2", 0, 0},
-    {"ZSPIR1", "ZSPIR2", 0, 0},       {"YSPIR1", "YSPIR2", 0, 0},     {"KOLMIO1", "KOLMIO2", 0, 0},
-    {"MOKKI1", "MOKKI2", 0, 0},       {"VIIVA", "VIIVA2", 0, 0},      {"PISTE1", "PISTE12", 0, 0},
-    {"PISTE2", "PISTE22", 0, 0},      {"PISTE3", "PISTE32", 0, 0},    {NO_RESOURCE, nullptr, 0, 0},
-    {NO_RESOURCE, nullptr, 0, 0},     {NO_RESOURCE, nullptr, 0, 0},   {"XKIERTO1", "XKIERTO2", 0, 0},
-    {"YKIERTO1", "YKIERTO2", 0, 0},   {"ZKIERTO1", "ZKIERTO2", 0, 0}, {NO_RESOURCE, nullptr, 0, 0},
-    {NO_RESOURCE, nullptr, 0, 0},     {NO_RESOURCE, nullptr, 0, 0},   {NO_RESOURCE, nullptr, 0, 0},
-    {"ZOOMOUT", "ZOOMOUT2", 0, 0},    {"ZOOMIN", "ZOOMIN2", 0, 0},    {NO_RESOURCE, nullptr, 0, 0},
-    {"I_MATRIX1", "I_MATRIX2", 0, 0},
+struct ButtonNames {
+  const char* up;
+  const char* down;
 };
+
+// The buttons after the figure kinds, CMD_ONE_POINT..CMD_IDENTITY.
+constexpr ButtonNames OTHER_BUTTONS[] = {
+    {"PISTE1", "PISTE12"},      {"PISTE2", "PISTE22"},   {"PISTE3", "PISTE32"},    {NO_RESOURCE, nullptr},
+    {NO_RESOURCE, nullptr},     {NO_RESOURCE, nullptr},  {"XKIERTO1", "XKIERTO2"}, {"YKIERTO1", "YKIERTO2"},
+    {"ZKIERTO1", "ZKIERTO2"},   {NO_RESOURCE, nullptr},  {NO_RESOURCE, nullptr},   {NO_RESOURCE, nullptr},
+    {NO_RESOURCE, nullptr},     {"ZOOMOUT", "ZOOMOUT2"}, {"ZOOMIN", "ZOOMIN2"},    {NO_RESOURCE, nullptr},
+    {"I_MATRIX1", "I_MATRIX2"},
+};
+static_assert(FIGURE_KIND_COUNT + std::size(OTHER_BUTTONS) == BUTTON_RECORDS, "one record per button command");
+static_assert(CMD_LAST_TOOL + 1 == CMD_ONE_POINT, "the other buttons follow the figure kinds");
+
+std::span<ButtonBitmaps, BUTTON_RECORDS> buttons() {
+  static ButtonBitmaps* const records = [] {
+    static ButtonBitmaps made[BUTTON_RECORDS];
+    int i = 0;
+    for (const FigureKind& kind : figureKinds) made[i++] = {kind.bitmapUp, kind.bitmapDown, 0, 0};
+    for (const ButtonNames& names : OTHER_BUTTONS) made[i++] = {names.up, names.down, 0, 0};
+    return made;
+  }();
+  return std::span<ButtonBitmaps, BUTTON_RECORDS>(records, BUTTON_RECORDS);
+}
 
 ColourBitmap colours[COLOUR_RECORDS] = {
     {"VIHREA", 0},  {"PUNAINEN", 0}, {"VIOLETTI", 0},  {"KELTAINEN", 0},
@@ -69,18 +88,18 @@ bool chosen(int id) {
 void drawButton(const host::DRAWITEMSTRUCT& item) {
   const int id = static_cast<int>(item.CtlID);
   if (id < FIRST_BUTTON_COMMAND || id >= FIRST_BUTTON_COMMAND + BUTTON_RECORDS) return;
-  const ButtonBitmaps& record = buttons[id - FIRST_BUTTON_COMMAND];
+  const ButtonBitmaps& record = buttons()[id - FIRST_BUTTON_COMMAND];
   MDialogBlit(item.hDC, pressed(item) ? record.down : record.up, 0, 0);
   if (chosen(id)) MDialogBlit(item.hDC, record.down, 0, 0);
 }
 
 }  // namespace
 
-ButtonBitmaps* buttonBitmaps() { return buttons; }
+ButtonBitmaps* buttonBitmaps() { return buttons().data(); }
 ColourBitmap* colourBitmaps() { return colours; }
 
 void loadToolbarBitmaps(host::HINSTANCE instance) {
-  for (ButtonBitmaps& record : buttons) {
+  for (ButtonBitmaps& record : buttons()) {
     record.up = load(instance, record.upName);
     record.down = load(instance, record.downName);
   }
@@ -88,7 +107,7 @@ void loadToolbarBitmaps(host::HINSTANCE instance) {
 }
 
 void deleteToolbarBitmaps() {
-  for (ButtonBitmaps& record : buttons) {
+  for (ButtonBitmaps& record : buttons()) {
     release(record.up);
     release(record.down);
   }

@@ -2,8 +2,8 @@
 // through the third column; in 4x4 space is moved through the fourth.
 #include "app/ready_made.h"
 #include "app/ready_made_common.h"
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 
@@ -33,10 +33,10 @@ std::int32_t buildTranslation(MDialogContext* context) {
 }  // namespace
 
 const MDialogEntry translationDialogMap[] = {
-    {host::WM_INITDIALOG, MD_ANY, MD_ANY, hideZ, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, ID_TRANSLATION_OK, MD_ANY, buildTranslation, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, ID_TRANSLATION_CANCEL, MD_ANY, closeDialog, 0, 0, 0, 0, nullptr},
-    {host::WM_COMMAND, host::IDCANCEL, MD_ANY, closeDialog, 0, 0, 0, 0, nullptr},
+    onMessage(host::WM_INITDIALOG, hideZ),
+    onCommand(ID_TRANSLATION_OK, buildTranslation),
+    onCommand(ID_TRANSLATION_CANCEL, closeDialog),
+    onCommand(host::IDCANCEL, closeDialog),
     {},
 };
 

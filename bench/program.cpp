@@ -15,12 +15,12 @@
 #include <memory>
 #include <string>
 
-#include "app/resources/commands.h"
 #include "common/canvas.h"
 #include "common/line_recorder.h"
 #include "common/program_driver.h"
 #include "common/side_by_side.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/factory.h"
 #include "figures/figure_list.h"
 #include "host/messages.h"

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/command_ids.h"
 #include "core/linear.h"
 #include "host/types.h"
 
@@ -16,9 +17,9 @@ struct ApplicationState {
   host::HWND mainDialog = 0;
   host::HWND coefficientDialog = 0;
   host::HWND toolbarDialog = 0;
-  std::int16_t currentDimension = 2;  // 2, 3 or 4
-  std::int16_t placementMode = 1;     // points per placement: 1, 2 or 3
-  std::int16_t currentTool = 131;     // figure command 131..138
+  std::int16_t currentDimension = 2;    // 2, 3 or 4
+  std::int16_t placementMode = 1;       // points per placement: 1, 2 or 3
+  std::int16_t currentTool = CMD_CUBE;  // CMD_FIRST_TOOL..CMD_LAST_TOOL
   std::int16_t pointsTaken = 0;
   std::int16_t previewActive = 0;
   // The main dialog sets these to UNSET_POINT when it starts.
@@ -26,8 +27,9 @@ struct ApplicationState {
   Vector secondPlacementPoint;
   cPiirrettava_objekti* previewFigure = nullptr;  // owned
   std::int16_t abortPaint = 0;
-  // CUR_KUUTIO, CUR_ELLIPSI, CUR_PARAABELI, CUR_SPIRAALI, CUR_KOLMIO, CUR_MOKKI.
-  host::HCURSOR figureCursors[6] = {};
+  // One per figure kind, at tool - CMD_FIRST_TOOL. Kinds that show the same
+  // cursor share its handle; a kind without a cursor of its own has 0.
+  host::HCURSOR figureCursors[CMD_LAST_TOOL - CMD_FIRST_TOOL + 1] = {};
   host::RECT cellRect;
 };
 

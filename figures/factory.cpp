@@ -1,8 +1,8 @@
 #include "figures/factory.h"
 
+#include <cassert>
 #include <new>
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
 #include "figures/figure_list.h"
 #include "figures/pens.h"
@@ -41,26 +41,52 @@ cSateellinen* makeLine(host::HPEN pen, const Matrix& placement) {
   return line;
 }
 
-cSateellinen* makeFigure(std::int16_t tool, host::HPEN pen, const Matrix& placement) {
-  switch (tool) {
-    case CMD_CUBE: return make<cKuutio>(pen, placement);
-    case CMD_ELLIPSE: return makeCentred<cEllipsi>(pen, placement);
-    case CMD_PARABOLA: return make<cParaabeli>(pen, placement, Vector(), 0.0);
-    case CMD_Z_SPIRAL: return makeCentred<cZspiraali>(pen, placement);
-    case CMD_Y_SPIRAL: return make<cYspiraali>(pen, placement);
-    case CMD_TRIANGLE: return make<cKolmio>(pen, placement);
-    case CMD_COTTAGE: return make<cMokki>(pen, placement);
-    case CMD_FREE_LINE: return makeLine(pen, placement);
-  }
-  return nullptr;
+template <typename Figure>
+cSateellinen* makePlain(host::HPEN pen, const Matrix& placement) {
+  return make<Figure>(pen, placement);
+}
+
+// The parabola's height comes from the grid it is drawn in, not a radius.
+cSateellinen* makeParabola(host::HPEN pen, const Matrix& placement) {
+  return make<cParaabeli>(pen, placement, Vector(), 0.0);
 }
 
 }  // namespace
 
+// clang-format off
+const FigureKind figureKinds[FIGURE_KIND_COUNT] = {
+    // command       label       key   bitmaps                 cursor           3-p    dim  make
+    {CMD_CUBE,       "K&uutio",  U'u', "KUUTIO1",  "KUUTIO2",  "CUR_KUUTIO",    true,  2,   makePlain<cKuutio>},
+    {CMD_ELLIPSE,    "&Ellipsi", U'e', "ELLIPSI1", "ELLIPSI2", "CUR_ELLIPSI",   true,  2,   makeCentred<cEllipsi>},
+    {CMD_PARABOLA,   "Paraa&b",  U'b', "PARAAB1",  "PARAAB2",  "CUR_PARAABELI", false, 2,   makeParabola},
+    {CMD_Z_SPIRAL,   "z-spi&r",  U'r', "ZSPIR1",   "ZSPIR2",   "CUR_SPIRAALI",  true,  2,   makeCentred<cZspiraali>},
+    {CMD_Y_SPIRAL,   "y-&spir",  U's', "YSPIR1",   "YSPIR2",   "CUR_SPIRAALI",  false, 4,   makePlain<cYspiraali>},
+    {CMD_TRIANGLE,   "Kol&Mio",  U'm', "KOLMIO1",  "KOLMIO2",  "CUR_KOLMIO",    true,  2,   makePlain<cKolmio>},
+    {CMD_COTTAGE,    "M&Ökki",   U'ö', "MOKKI1",   "MOKKI2",   "CUR_MOKKI",     true,  2,   makePlain<cMokki>},
+    {CMD_FREE_LINE,  "&Oma",     U'v', "VIIVA",    "VIIVA2",   nullptr,         true,  2,   makeLine},
+};
+// clang-format on
+
+const FigureKind* figureKindOf(int tool) {
+  if (tool < CMD_FIRST_TOOL || tool > CMD_LAST_TOOL) return nullptr;
+  const FigureKind& kind = figureKinds[tool - CMD_FIRST_TOOL];
+  assert(kind.command == tool && "figureKinds is in command order");
+  return &kind;
+}
+
+bool toolAllowed(int tool, std::int16_t placementMode, std::int16_t dimension) {
+  const FigureKind* kind = figureKindOf(tool);
+  if (kind == nullptr) return false;
+  if (placementMode == 3 && !kind->threePoints) return false;
+  return dimension >= kind->dimension;
+}
+
 std::int16_t createFigure(std::int16_t tool, const Matrix& placement) {
   // The colour is the one checked at this moment; the figure keeps it.
   const host::HPEN pen = penTable().penAt(ColourIndex(host::GetMenu(appState().mainDialog)));
-  cSateellinen* figure = makeFigure(tool, pen, placement);
+  const FigureKind* kind = figureKindOf(tool);
+  if (kind == nullptr) return 0;
+  cSateellinen* figure = kind->make(pen, placement);
   if (figure == nullptr) return 0;
   if (figureList().addFigure(figure) == 0) return 0;
   delete figure;

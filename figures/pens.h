@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/command_ids.h"
 #include "host/types.h"
 
 inline constexpr int PEN_COUNT = 9;
@@ -11,9 +12,9 @@ inline constexpr std::int16_t PEN_GREEN = 0;  // previews and a cottage's parts
 inline constexpr std::int16_t PEN_WHITE = 6;  // the coordinate axes
 inline constexpr std::int16_t PEN_BLACK = 8;  // made with the others, never selected
 
-// The colour menu's items 307..314 name pens 0..7.
-inline constexpr unsigned FIRST_COLOUR_ITEM = 307;
-inline constexpr unsigned LAST_COLOUR_ITEM = 314;
+// The colour menu's items CMD_FIRST_COLOUR..CMD_LAST_COLOUR name pens 0..7.
+inline constexpr unsigned FIRST_COLOUR_ITEM = CMD_FIRST_COLOUR;
+inline constexpr unsigned LAST_COLOUR_ITEM = CMD_LAST_COLOUR;
 
 class cVarit {
  public:

@@ -20,11 +20,11 @@
 #include "app/cell_number.h"
 #include "app/coefficients.h"
 #include "app/ready_made_common.h"
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/linear.h"
-#include "host/detail/utf8.h"
 #include "host/messages.h"
+#include "host/testing.h"
 #include "host/testing_screen.h"
 #include "host/user.h"
 #include "windows/placement.h"
@@ -141,7 +141,7 @@ void checkCell(const std::string& text, int index) {
   readHeldCell(text, index);
   typeText(text, w.cells, id);
   const std::string typed = heldText(w.cells, id);
-  check(host::detail::CountCodePoints(typed) <= CELL_LIMIT, "typing goes past the cell's limit", text);
+  check(host::testing::CountCodePoints(typed) <= CELL_LIMIT, "typing goes past the cell's limit", text);
   readHeldCell(text, index);
 }
 

@@ -33,10 +33,6 @@ int RunHost(const HostOptions& options, HostProgram program);
 // The usual main of a host program: parse, run, report a bad option.
 int HostMain(int argc, const char* const* argv, HostProgram program);
 
-// Makes icon the picture of the real window. Without a call, the icon of
-// the first class registered with one of the program's icons is used.
-void SetHostIcon(HICON icon);
-
 // Live objects of the window system, for leak checks (GetGdiCounts has the
 // graphics objects).
 struct UserCounts {

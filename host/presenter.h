@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/detail/framebuffer.h"
+#include "host/framebuffer.h"
 #include "host/types.h"
 
 namespace host {
@@ -61,7 +61,7 @@ class Presenter {
   // Makes the screen; on failure error says why in one line.
   virtual bool Open(int width, int height, int zoom, std::string* error) = 0;
   // Shows the changed rectangles of the screen (screen coordinates).
-  virtual void Present(const detail::Framebuffer& screen, const std::vector<RECT>& changed) = 0;
+  virtual void Present(const Framebuffer& screen, const std::vector<RECT>& changed) = 0;
   // Takes one input event if there is one, without waiting.
   virtual bool Poll(InputEvent* out) = 0;
   // Waits for the next input event. False: no input will ever come again.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/types.h"
@@ -37,5 +38,9 @@ int BeepCount();
 // answers and starts nothing. Pass nullptr to start programs again.
 using ProgramStartObserver = std::function<UINT(const std::string& command)>;
 void SetProgramStartObserver(ProgramStartObserver observer);
+
+// The characters of UTF-8 text as the host's text controls count them
+// (a byte that starts no valid sequence counts as one).
+std::size_t CountCodePoints(std::string_view text);
 
 }  // namespace host::testing

@@ -11,8 +11,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "host/detail/framebuffer.h"
+#include "host/framebuffer.h"
 #include "host/presenter.h"
 #include "host/types.h"
 
@@ -46,10 +47,14 @@ void ResizeScreen(int width, int height);
 // (the quit code goes to *exitCode when given).
 bool PumpUntilIdle(int* exitCode = nullptr);
 
-const detail::Framebuffer& Screen();
+const Framebuffer& Screen();
 std::uint32_t ScreenPixel(int x, int y);  // 0x00RRGGBB
 
 // The cursor shape the screen shows now (0 before any SetCursor).
 HCURSOR ShownCursor();
+
+// The children of a window, topmost first (the desktop's are the top-level
+// windows); for children that is the order they were made in.
+std::vector<HWND> ChildWindows(HWND parent);
 
 }  // namespace host::testing

@@ -79,8 +79,6 @@ BOOL UnregisterClass(const char* className, HINSTANCE instance);
 // hMenu is a menu handle for top-level windows and the control id for children.
 HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param);
-HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y, int width, int height,
-                  HWND parent, HMENU menuOrId, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 BOOL ShowWindow(HWND hwnd, int command);  // returns whether it was visible before
@@ -107,7 +105,6 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value);
 std::intptr_t GetWindowLongPtr(HWND hwnd, int index);
 std::intptr_t SetWindowLongPtr(HWND hwnd, int index, std::intptr_t value);
 int GetSystemMetrics(int index);
-BOOL BringWindowToTop(HWND hwnd);
 
 // ---- Messages ----
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -119,7 +116,6 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- Painting ----
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);  // hwnd 0: every window
@@ -129,7 +125,6 @@ BOOL GetUpdateRect(HWND hwnd, RECT* out, BOOL erase);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 HDC GetDC(HWND hwnd);  // client area, clipped to the visible part
-HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 
 // ---- Focus, activation, capture, cursors ----
@@ -146,12 +141,10 @@ HCURSOR SetCursor(HCURSOR cursor);  // returns the previous cursor
 BOOL DestroyCursor(HCURSOR cursor);
 HICON LoadIcon(HINSTANCE instance, const char* name);
 BOOL DestroyIcon(HICON icon);
-BOOL GetCursorPos(POINT* out);
 short GetKeyState(int virtualKey);  // high bit set while the key is down
 
 // ---- Scroll bars (only what message cracking reads) ----
 int GetScrollPos(HWND hwnd, int bar);
-int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
 
 // ---- Menus ----
 HMENU CreateMenu();

@@ -57,8 +57,8 @@ std::int32_t forgetBackground(MDialogContext* c) {
 }  // namespace
 
 const MDialogEntry MDialogBackgroundMap[] = {
-    {host::WM_ERASEBKGND, MD_ANY, MD_ANY, eraseBackground, 0, 0, 0, 0, nullptr},
-    {host::WM_DESTROY, MD_ANY, MD_ANY, forgetBackground, 0, 0, 0, 0, nullptr},
+    onMessage(host::WM_ERASEBKGND, eraseBackground),
+    onMessage(host::WM_DESTROY, forgetBackground),
     {},
 };
 

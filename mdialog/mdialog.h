@@ -96,6 +96,44 @@ struct MDialogEntry {
   const MDialogHooks* hooks = nullptr;
 };
 
+// The rows of a message map, named by what they match, for example
+//   onCommand(CMD_GRID, switchGrid)
+//   onCommands(CMD_FIRST_TOOL, CMD_LAST_TOOL, chooseFigure)
+//   onMessage(host::WM_SIZE, placeWindows)
+//   withDC(onMessage(host::WM_PAINT, paintPictureWindow))
+// A map ends with {}. Rows these do not cover name the fields:
+//   MDialogEntry{.message = ..., .id = MD_LIST, .lo = ids, ...}.
+constexpr MDialogEntry onMessage(std::uint16_t message, MDialogTarget handler) {
+  MDialogEntry row;
+  row.message = message;
+  row.id = MD_ANY;
+  row.code = MD_ANY;
+  row.handler = handler;
+  return row;
+}
+
+// WM_COMMAND from one control, menu item or accelerator.
+constexpr MDialogEntry onCommand(std::int32_t id, MDialogTarget handler) {
+  MDialogEntry row = onMessage(host::WM_COMMAND, handler);
+  row.id = static_cast<std::uint16_t>(id);
+  return row;
+}
+
+// WM_COMMAND from any of first..last.
+constexpr MDialogEntry onCommands(std::int32_t first, std::int32_t last, MDialogTarget handler) {
+  MDialogEntry row = onMessage(host::WM_COMMAND, handler);
+  row.id = MD_RANGE;
+  row.lo = first;
+  row.hi = last;
+  return row;
+}
+
+// The handler gets a device context of the window in the context.
+constexpr MDialogEntry withDC(MDialogEntry row) {
+  row.needsDC = 1;
+  return row;
+}
+
 // The routine that ends painting; procedures pass host::EndPaint.
 using MDialogPaintEnd = host::BOOL (*)(host::HWND, const host::PAINTSTRUCT*);
 

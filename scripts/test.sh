@@ -16,6 +16,8 @@ export VEKTRA_JOBS=$jobs
 status=0
 echo "=== layout ==="
 scripts/format.sh || status=1
+echo "=== layers ==="
+scripts/layers.sh || status=1
 for preset in default asan fuzz; do
   echo "=== $preset build ==="
   cmake --preset "$preset" >/dev/null

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/user.h"
 #include "windows/placement.h"
 

@@ -1,8 +1,8 @@
 #include <new>
 #include <optional>
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/factory.h"
 #include "figures/pens.h"
 #include "figures/shapes.h"

@@ -1,5 +1,5 @@
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/figure.h"
 #include "figures/figure_list.h"
 #include "figures/pens.h"

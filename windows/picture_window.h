@@ -29,6 +29,10 @@ std::int32_t mouseDown(MDialogContext* context);
 std::int32_t mouseMove(MDialogContext* context);
 // The cursor shown over the source picture while the tool is chosen.
 host::HCURSOR cursorOfTool(std::int16_t tool);
+// The figure kinds' cursors, from the program's resources; destroying
+// leaves every handle 0.
+void loadFigureCursors(host::HINSTANCE instance);
+void destroyFigureCursors();
 
 std::int32_t paintPictureWindow(MDialogContext* context);
 // Hands the waiting messages to their windows; 1 when a painting in

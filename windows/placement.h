@@ -21,7 +21,7 @@ inline constexpr PlacementResult PLACEMENT_OUT_OF_RANGE = 0;    // the click ind
 
 inline constexpr double ROTATION_STEP_DEGREES = 5.0;
 
-// Commands 145..150 turn the window's view by +5 or -5 degrees about x, y
+// Commands CMD_ROTATE_X..CMD_ROTATE_Z_BACK turn the window's view by +5 or -5 degrees about x, y
 // or z; the turn acts on the scene before every earlier turn of that view.
 // Any other command leaves the view as it is.
 void rotateViewStep(int command, host::HWND window);

@@ -11,6 +11,14 @@
 #pragma once
 
 #include "host/types.h"
+#include "view/view_state.h"
+
+class cPiirrettava_objekti;
+
+// The rubber band of a figure being placed: drawn in inverting mode, so a
+// second call with the same figure and view erases it again. The view is
+// the caller's copy with its surface set.
+void drawPreview(cPiirrettava_objekti& figure, cMuunnettuIkkuna view);
 
 // Whether the preview figure is on the screen now.
 bool previewShown();
@@ -30,7 +38,6 @@ void discardPreview(host::HDC dc = 0);
 // outermost painting is complete.
 void beginSourcePainting(host::HWND window, host::HDC paintDc);
 void endSourcePainting(bool complete);
-bool sourcePaintingInProgress();
 
 // The screen was replaced and nothing of the preview is on it (tests, and
 // a window set made anew).

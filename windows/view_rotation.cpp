@@ -1,4 +1,4 @@
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
 #include "view/window_set.h"
 #include "windows/placement.h"
 

@@ -2,7 +2,8 @@
 // WS_CHILD | WS_VISIBLE to every control when it builds the dialog.
 #include "app/resources/dialogs.h"
 
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
+#include "figures/factory.h"
 
 using namespace host;
 
@@ -27,16 +28,20 @@ DialogControl control(const char* className, int id, const char* text, int x, in
   return {className, text, id, x, y, cx, cy, style};
 }
 
+// The figure kinds' buttons side by side from the left of the top row.
+std::vector<DialogControl> figureButtons() {
+  std::vector<DialogControl> buttons;
+  int x = 1;
+  for (const FigureKind& kind : figureKinds) {
+    buttons.push_back(ownerDrawn(kind.command, kind.label, x, 0));
+    x += kButtonSide;
+  }
+  return buttons;
+}
+
 std::vector<DialogControl> toolbarControls() {
-  return {
-      ownerDrawn(CMD_CUBE, "K&uutio", 1, 0),
-      ownerDrawn(CMD_ELLIPSE, "&Ellipsi", 24, 0),
-      ownerDrawn(CMD_PARABOLA, "Paraa&b", 47, 0),
-      ownerDrawn(CMD_Z_SPIRAL, "z-spi&r", 70, 0),
-      ownerDrawn(CMD_Y_SPIRAL, "y-&spir", 93, 0),
-      ownerDrawn(CMD_TRIANGLE, "Kol&Mio", 116, 0),
-      ownerDrawn(CMD_COTTAGE, "M&Ökki", 139, 0),
-      ownerDrawn(CMD_FREE_LINE, "&Oma", 162, 0),
+  std::vector<DialogControl> controls = figureButtons();
+  std::vector<DialogControl> rest = {
       ownerDrawn(CMD_ONE_POINT, "&1-p", 190, 0),
       ownerDrawn(CMD_TWO_POINTS, "&2-p", 213, 0),
       ownerDrawn(CMD_THREE_POINTS, "&3-p", 236, 0),
@@ -56,6 +61,8 @@ std::vector<DialogControl> toolbarControls() {
       control(CLASS_STATIC, -1, "z-koord:", 238, 23, 25, 11, SS_CENTER | WS_GROUP),
       ownerDrawn(ID_COLOUR_BUTTON, "", 272, 24),
   };
+  controls.insert(controls.end(), rest.begin(), rest.end());
+  return controls;
 }
 
 std::vector<DialogControl> coefficientCells() {

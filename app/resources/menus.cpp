@@ -1,7 +1,8 @@
 // Menu MENU and the accelerator tables PIKA and MENU.
 #include "app/resources/menus.h"
 
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
+#include "figures/factory.h"
 
 using namespace host;
 
@@ -39,17 +40,29 @@ const MenuTemplate& mainMenuTemplate() {
 }
 
 const AcceleratorTemplate& pikaAccelerators() {
-  static const AcceleratorTemplate table{{
-      character(U'i', CMD_DELETE),        virtualKey(VK_RIGHT, CMD_CELL_RIGHT), virtualKey(VK_LEFT, CMD_CELL_LEFT),
-      virtualKey(VK_UP, CMD_CELL_UP),     virtualKey(VK_DOWN, CMD_CELL_DOWN),   virtualKey(VK_TAB, CMD_SWITCH_FOCUS),
-      character(U'+', CMD_ZOOM_IN),       character(U'_', CMD_ZOOM_OUT),        character(U'l', CMD_QUIT),
-      character(U'k', CMD_MAP),           character(U'p', CMD_RESET_ROTATION),  character(U'v', CMD_FREE_LINE),
-      character(U'b', CMD_PARABOLA),      character(U'm', CMD_TRIANGLE),        character(U'ö', CMD_COTTAGE),
-      character(U'u', CMD_CUBE),          character(U'r', CMD_Z_SPIRAL),        character(U's', CMD_Y_SPIRAL),
-      character(U'x', CMD_ROTATE_X),      character(U'y', CMD_ROTATE_Y),        character(U'z', CMD_ROTATE_Z),
-      character(U'X', CMD_ROTATE_X_BACK), character(U'Y', CMD_ROTATE_Y_BACK),   character(U'Z', CMD_ROTATE_Z_BACK),
-      character(U'e', CMD_ELLIPSE),
-  }};
+  static const AcceleratorTemplate table = [] {
+    AcceleratorTemplate made{{
+        character(U'i', CMD_DELETE),
+        virtualKey(VK_RIGHT, CMD_CELL_RIGHT),
+        virtualKey(VK_LEFT, CMD_CELL_LEFT),
+        virtualKey(VK_UP, CMD_CELL_UP),
+        virtualKey(VK_DOWN, CMD_CELL_DOWN),
+        virtualKey(VK_TAB, CMD_SWITCH_FOCUS),
+        character(U'+', CMD_ZOOM_IN),
+        character(U'_', CMD_ZOOM_OUT),
+        character(U'l', CMD_QUIT),
+        character(U'k', CMD_MAP),
+        character(U'p', CMD_RESET_ROTATION),
+        character(U'x', CMD_ROTATE_X),
+        character(U'y', CMD_ROTATE_Y),
+        character(U'z', CMD_ROTATE_Z),
+        character(U'X', CMD_ROTATE_X_BACK),
+        character(U'Y', CMD_ROTATE_Y_BACK),
+        character(U'Z', CMD_ROTATE_Z_BACK),
+    }};
+    for (const FigureKind& kind : figureKinds) made.entries.push_back(character(kind.key, kind.command));
+    return made;
+  }();
   return table;
 }
 

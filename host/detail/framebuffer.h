@@ -1,28 +1,13 @@
-// A 32-bit RGB picture in memory: the pixels of a bitmap or of the screen.
+// The host's own side of its pictures.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "host/framebuffer.h"
 
 namespace host::detail {
 
-// Pixels are 0x00RRGGBB, row by row from the top; stride is width.
-struct Framebuffer {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-
-  Framebuffer() = default;
-  Framebuffer(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
-  void resize(int w, int h, std::uint32_t fill = 0) {
-    width = w;
-    height = h;
-    pixels.assign(static_cast<size_t>(w) * h, fill);
-  }
-  std::uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
-  const std::uint32_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
-};
+using host::Framebuffer;
 
 // Writes the picture as an 8-bit RGB PNG file; false when it cannot.
 bool WriteFramebufferPng(const Framebuffer& picture, const std::string& path);

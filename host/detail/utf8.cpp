@@ -1,5 +1,7 @@
 #include "host/detail/utf8.h"
 
+#include "host/testing.h"
+
 namespace host::detail {
 namespace {
 
@@ -110,3 +112,9 @@ char32_t FoldCase(char32_t c) {
 }
 
 }  // namespace host::detail
+
+namespace host::testing {
+
+std::size_t CountCodePoints(std::string_view text) { return detail::CountCodePoints(text); }
+
+}  // namespace host::testing

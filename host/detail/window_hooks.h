@@ -8,12 +8,6 @@
 
 namespace host::detail {
 
-// Runs hook now if the window system is running, and again every time it
-// starts (a run, or a test's screen). The place to register the system's
-// own window classes (buttons, edits, the dialog class), which every start
-// empties.
-void AddWindowSystemStartHook(void (*hook)());
-
 // The menu bar of a top-level window that has a menu. Without hooks the bar
 // is left blank and clicks on it do nothing.
 struct MenuBarHooks {

@@ -55,11 +55,6 @@ void EditModel::setSelection(long start, long end) {
   caret_ = clamp(end);
 }
 
-void EditModel::selectAll() {
-  anchor_ = 0;
-  caret_ = length_;
-}
-
 void EditModel::collapseTo(std::size_t position) { anchor_ = caret_ = position; }
 
 void EditModel::moveCaret(std::size_t position, bool extend) {

@@ -52,7 +52,6 @@ class EditModel {
   // is); end -1, or any position past the text, means the end of the text.
   // The caret goes to end, which may lie before start.
   void setSelection(long start, long end);
-  void selectAll();
 
   // Keys. extend: Shift is down, the anchor stays and the caret moves.
   // Without extend, Left and Right with a selection drop it at its left or

@@ -222,7 +222,6 @@ bool ShowHelp(const std::string& name, HelpDocument document, std::size_t page) 
 }
 
 HWND HelpViewerWindow() { return viewer().hwnd; }
-std::string ShownHelpFile() { return viewer().hwnd != 0 ? viewer().file : std::string(); }
 std::size_t ShownHelpPage() { return viewer().nav.page(); }
 int ShownHelpScroll() { return viewer().nav.scroll(); }
 

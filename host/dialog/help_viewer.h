@@ -24,10 +24,9 @@ bool IsHelpViewerWindow(HWND hwnd);
 // viewer or bringing it forward; a viewer already on that file keeps its
 // way back. False when the window cannot be made.
 bool ShowHelp(const std::string& name, HelpDocument document, std::size_t page);
-// What the open viewer shows: its window (0 when closed), file, page and
+// What the open viewer shows: its window (0 when closed), page and
 // scroll position.
 HWND HelpViewerWindow();
-std::string ShownHelpFile();
 std::size_t ShownHelpPage();
 int ShownHelpScroll();
 void CloseHelpViewer();

@@ -14,11 +14,6 @@ extern char** environ;
 namespace host::dialog {
 namespace {
 
-bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-         c == '+' || c == '-';
-}
-
 bool IsExecutableFile(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
@@ -52,14 +47,6 @@ UINT CodeOfSpawnError(int error) {
 }
 
 }  // namespace
-
-bool IsBareProgramName(std::string_view name) {
-  if (name.empty() || name.front() == '-' || name.front() == '.') return false;
-  for (char c : name) {
-    if (!IsNameChar(c)) return false;
-  }
-  return true;
-}
 
 bool IsAcceptableProgramSetting(std::string_view value) {
   if (value.empty() || value.front() != '/') return IsBareProgramName(value);

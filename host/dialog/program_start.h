@@ -10,25 +10,23 @@
 
 #include <sys/types.h>
 
+#include "host/detail/program_names.h"
 #include "host/types.h"
 
 namespace host::dialog {
 
-// What WinExec answers: above 31 on success, else the host's error codes.
-inline constexpr UINT kExecStarted = 33;
-inline constexpr UINT kExecOutOfResources = 0;
-inline constexpr UINT kExecFileNotFound = 2;
-inline constexpr UINT kExecPathRefused = 3;
-inline constexpr UINT kExecBadFormat = 11;
+using detail::kExecBadFormat;
+using detail::kExecFileNotFound;
+using detail::kExecOutOfResources;
+using detail::kExecPathRefused;
+using detail::kExecStarted;
 
 // The calculators tried for "calc", in order, after the setting.
 inline constexpr const char* kCalculatorSetting = "VEKTRA_CALCULATOR";
 inline constexpr const char* kCommonCalculators[] = {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk",
                                                      "xcalc"};
 
-// A bare program name: letters, digits, ".", "_", "+" and "-", not starting
-// with "-" or "."; no path separator, blank or shell character.
-bool IsBareProgramName(std::string_view name);
+using detail::IsBareProgramName;
 // What the calculator setting may hold: a bare name or an absolute path
 // whose every part is such a name.
 bool IsAcceptableProgramSetting(std::string_view value);

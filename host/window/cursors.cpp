@@ -170,8 +170,6 @@ BOOL DestroyCursor(HCURSOR cursor) { return Destroy(cursor, detail::HandleKind::
 
 BOOL DestroyIcon(HICON icon) { return Destroy(icon, detail::HandleKind::Icon); }
 
-void SetHostIcon(HICON icon) { ChooseHostIcon(icon, true); }
-
 UserCounts GetUserCounts() {
   UserCounts counts;
   counts.windows = sys().liveWindows;

@@ -286,10 +286,4 @@ short GetKeyState(int virtualKey) {
   return window::sys().keys[virtualKey] ? static_cast<short>(0x8000) : 0;
 }
 
-BOOL GetCursorPos(POINT* out) {
-  if (out == nullptr) return FALSE;
-  *out = window::sys().mouse;
-  return TRUE;
-}
-
 }  // namespace host

@@ -335,13 +335,6 @@ HDC GetDC(HWND hwnd) {
   return MakeDC(w, LiveDC::Kind::Client);
 }
 
-HDC GetWindowDC(HWND hwnd) {
-  EnsureRunning();
-  Window* w = hwnd == 0 ? sys().desktop : Find(hwnd);
-  if (w == nullptr) return 0;
-  return MakeDC(w, LiveDC::Kind::Whole);
-}
-
 int ReleaseDC(HWND hwnd, HDC dc) {
   if (hwnd == 0 && sys().desktop != nullptr) hwnd = sys().desktop->handle;
   return EndDC(hwnd, dc, false) ? 1 : 0;

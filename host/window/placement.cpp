@@ -90,14 +90,6 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   return TRUE;
 }
 
-BOOL BringWindowToTop(HWND hwnd) {
-  Window* w = Find(hwnd);
-  if (w == nullptr || w->isDesktop) return FALSE;
-  ExposureScope scope;
-  Raise(w);
-  return TRUE;
-}
-
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
   Window* w = Find(hwnd);
   if (w == nullptr) return FALSE;

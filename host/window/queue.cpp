@@ -136,12 +136,4 @@ LRESULT DispatchMessage(const MSG* msg) {
   return r;
 }
 
-LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (proc == nullptr) return 0;
-  Window* w = Find(hwnd);
-  if (w == nullptr) return proc(hwnd, message, wParam, lParam);
-  Pin pin(w);
-  return proc(hwnd, message, wParam, lParam);
-}
-
 }  // namespace host

@@ -10,11 +10,6 @@
 namespace host::window {
 namespace {
 
-std::vector<void (*)()>& startHooks() {
-  static std::vector<void (*)()> hooks;
-  return hooks;
-}
-
 LRESULT DesktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: PaintDesktop(); return 0;
@@ -69,7 +64,6 @@ void Start(std::unique_ptr<Presenter> presenter, int width, int height) {
   // The system's own classes (controls, dialogs) and the menu bar: called
   // directly, as a static library's initialisers may never run.
   dialog::StartDialogSystem();
-  RunStartHooks();
   InvalidateAll(s.desktop, true);
   AddDirty(RECT{0, 0, width, height});
 }
@@ -168,20 +162,4 @@ LRESULT Call(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
   return w->proc(w->handle, message, wParam, lParam);
 }
 
-void RunStartHooks() {
-  // A hook may add another hook; index instead of iterating.
-  for (size_t i = 0; i < startHooks().size(); ++i) startHooks()[i]();
-}
-
 }  // namespace host::window
-
-namespace host::detail {
-
-void AddWindowSystemStartHook(void (*hook)()) {
-  auto& hooks = window::startHooks();
-  if (std::find(hooks.begin(), hooks.end(), hook) != hooks.end()) return;
-  hooks.push_back(hook);
-  if (window::sys().running) hook();
-}
-
-}  // namespace host::detail

@@ -242,9 +242,6 @@ void Raise(Window* w);
 // WM_MOVE and WM_SIZE for what changed since oldRect and oldClient.
 void SendMoveAndSize(Window* w, const RECT& oldRect, const RECT& oldClient);
 
-// Start hooks of other layers.
-void RunStartHooks();
-
 // The plain desktop colour, as a screen pixel.
 inline constexpr std::uint32_t kDesktopPixel = 0x008080;
 void PaintDesktop();

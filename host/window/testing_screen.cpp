@@ -1,5 +1,6 @@
 #include "host/testing_screen.h"
 
+#include "host/detail/window_hooks.h"
 #include "host/window/state.h"
 
 namespace host::testing {
@@ -110,5 +111,7 @@ std::uint32_t ScreenPixel(int x, int y) {
 }
 
 HCURSOR ShownCursor() { return sys().cursor; }
+
+std::vector<HWND> ChildWindows(HWND parent) { return detail::ChildWindows(parent); }
 
 }  // namespace host::testing

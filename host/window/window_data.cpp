@@ -146,15 +146,6 @@ int GetScrollPos(HWND hwnd, int bar) {
   return w->scroll[bar];
 }
 
-int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
-  (void)redraw;
-  Window* w = Find(hwnd);
-  if (w == nullptr || bar < SB_HORZ || bar > SB_CTL) return 0;
-  int old = w->scroll[bar];
-  w->scroll[bar] = pos;
-  return old;
-}
-
 HMENU GetMenu(HWND hwnd) {
   Window* w = Find(hwnd);
   if (w == nullptr || !IsTopLevel(*w)) return 0;

@@ -189,11 +189,6 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
   return w->dead ? 0 : hwnd;
 }
 
-HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y, int width, int height,
-                  HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
-  return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menuOrId, instance, param);
-}
-
 BOOL DestroyWindow(HWND hwnd) {
   Window* w = Find(hwnd);
   if (w == nullptr || w->isDesktop || w->destroying) return FALSE;

@@ -8,8 +8,8 @@
 
 #include "app/cell_number.h"
 #include "app/program.h"
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/figure.h"
 #include "figures/figure_list.h"
 #include "host/messages.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/commands.h"
 #include "app/toolbar.h"
 #include "app_session.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/presenter.h"
 #include "host/testing.h"
 #include "host/testing_screen.h"

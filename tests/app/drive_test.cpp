@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/dialog/menu_view.h"
 #include "host/messages.h"
 #include "host/replay.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/resources/about.h"
-#include "app/resources/commands.h"
 #include "app/toolbar.h"
 #include "app_session.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 
@@ -64,7 +64,11 @@ TEST_F(AppSession, StartShowsEveryWindowInItsPlace) {
               EXPECT_EQ(state.placementMode, 1);
               EXPECT_EQ(state.currentTool, CMD_CUBE);
               EXPECT_EQ(state.firstPlacementPoint, UNSET_POINT);
-              for (host::HCURSOR cursor : state.figureCursors) EXPECT_NE(cursor, 0);
+              // Every kind but the free line has a cursor, the spirals one between them.
+              const auto cursorOf = [&](int tool) { return state.figureCursors[tool - CMD_FIRST_TOOL]; };
+              for (int tool = CMD_FIRST_TOOL; tool < CMD_FREE_LINE; ++tool) EXPECT_NE(cursorOf(tool), 0) << tool;
+              EXPECT_EQ(cursorOf(CMD_Y_SPIRAL), cursorOf(CMD_Z_SPIRAL));
+              EXPECT_EQ(cursorOf(CMD_FREE_LINE), 0);
               EXPECT_TRUE(menuChecked(CMD_COLOUR_GREEN));
               EXPECT_FALSE(menuChecked(CMD_GRID));
               in.key("l");

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/commands.h"
 #include "app_session.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/user.h"
 
 using namespace session;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/commands.h"
 #include "app_session.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/messages.h"
 #include "host/user.h"
 

@@ -3,9 +3,9 @@
 // own close or because its input ran out in the middle of a placement.
 #include <string>
 
-#include "app/resources/commands.h"
 #include "app_session.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/gdi.h"
 #include "host/user.h"
 #include "mdialog/mdialog.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/commands.h"
 #include "app/resources/resources.h"
 #include "app_session.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/figure.h"
 #include "host/user.h"
 #include "view/window_set.h"

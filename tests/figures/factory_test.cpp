@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figure_fixture.h"
 #include "figures/factory.h"
 #include "figures/figure_list.h"

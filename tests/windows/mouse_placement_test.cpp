@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
 #include "figures/figure_list.h"
 #include "figures/shapes.h"
 #include "host/testing.h"
@@ -195,9 +195,10 @@ TEST_F(MousePlacement, ClickPastTheStepsClicksStartsANewPlacement) {
 }
 
 TEST_F(MousePlacement, EachToolShowsItsCursorOverTheSourcePictureOnly) {
-  const char* stand_ins[6] = {host::IDC_CROSS,   host::IDC_IBEAM,  host::IDC_WAIT,
+  // One per kind with a cursor of its own; the spirals share theirs.
+  const char* stand_ins[7] = {host::IDC_CROSS,   host::IDC_IBEAM,  host::IDC_WAIT,  host::IDC_SIZEALL,
                               host::IDC_SIZEALL, host::IDC_SIZEWE, host::IDC_SIZENS};
-  for (int i = 0; i < 6; ++i) appState().figureCursors[i] = host::LoadCursor(0, stand_ins[i]);
+  for (int i = 0; i < 7; ++i) appState().figureCursors[i] = host::LoadCursor(0, stand_ins[i]);
   const host::HCURSOR arrow = host::LoadCursor(0, host::IDC_ARROW);
   const struct {
     int tool;
@@ -207,9 +208,9 @@ TEST_F(MousePlacement, EachToolShowsItsCursorOverTheSourcePictureOnly) {
       {CMD_ELLIPSE, appState().figureCursors[1]},
       {CMD_PARABOLA, appState().figureCursors[2]},
       {CMD_Z_SPIRAL, appState().figureCursors[3]},
-      {CMD_Y_SPIRAL, appState().figureCursors[3]},
-      {CMD_TRIANGLE, appState().figureCursors[4]},
-      {CMD_COTTAGE, appState().figureCursors[5]},
+      {CMD_Y_SPIRAL, appState().figureCursors[4]},
+      {CMD_TRIANGLE, appState().figureCursors[5]},
+      {CMD_COTTAGE, appState().figureCursors[6]},
       {CMD_FREE_LINE, host::LoadCursor(0, host::IDC_UPARROW)},
       {0, arrow},
   };

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
 #include "figures/figure_list.h"
 #include "figures/pens.h"
 #include "figures/shapes.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
 #include "figures/figure.h"
 #include "figures/figure_list.h"
 #include "figures/pens.h"

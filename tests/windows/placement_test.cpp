@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/pens.h"
 #include "figures/shapes.h"
 #include "view/window_set.h"

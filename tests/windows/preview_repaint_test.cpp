@@ -1,6 +1,6 @@
 // The rubber band stays what the screen shows while the source picture is
 // painted again under it.
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
 #include "figures/figure_list.h"
 #include "figures/shapes.h"
 #include "host/testing_screen.h"

@@ -1,13 +1,13 @@
 #include "tools/drive/targets.h"
 
-#include "host/detail/window_hooks.h"
+#include "host/testing_screen.h"
 #include "host/user.h"
 
 namespace drive {
 namespace {
 
 void addVisibleDescendants(host::HWND window, std::vector<host::HWND>* out) {
-  for (host::HWND child : host::detail::ChildWindows(window)) {
+  for (host::HWND child : host::testing::ChildWindows(window)) {
     if (!host::IsWindowVisible(child)) continue;
     out->push_back(child);
     addVisibleDescendants(child, out);
@@ -18,7 +18,7 @@ void addVisibleDescendants(host::HWND window, std::vector<host::HWND>* out) {
 
 std::vector<host::HWND> visibleTopLevelWindows() {
   std::vector<host::HWND> out;
-  for (host::HWND top : host::detail::ChildWindows(host::GetDesktopWindow())) {
+  for (host::HWND top : host::testing::ChildWindows(host::GetDesktopWindow())) {
     if (host::IsWindowVisible(top)) out.push_back(top);
   }
   return out;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/figure.h"
 #include "figures/figure_list.h"
 #include "host/testing_screen.h"

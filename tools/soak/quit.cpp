@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/resources/commands.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/dialog/menu_session.h"
 #include "host/messages.h"
 #include "host/user.h"

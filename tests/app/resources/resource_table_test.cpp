@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
 #include "resource_lookup.h"
 
 using namespace host;

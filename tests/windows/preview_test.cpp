@@ -7,9 +7,9 @@
 #include "figures/shapes.h"
 #include "host/gdi.h"
 #include "support/pixel_art.h"
-#include "view/preview.h"
 #include "view/projection.h"
 #include "view/trace.h"
+#include "windows/preview_screen.h"
 
 namespace {
 

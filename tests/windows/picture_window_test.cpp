@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/resources/commands.h"
+#include "core/command_ids.h"
 #include "figures/figure_list.h"
 #include "figures/shapes.h"
 #include "host/messages.h"

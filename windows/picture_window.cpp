@@ -1,12 +1,12 @@
-#include "app/resources/commands.h"
+#include "windows/picture_window.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "figures/figure.h"
 #include "figures/figure_list.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "view/projection.h"
 #include "view/window_set.h"
-#include "windows/picture_window.h"
 #include "windows/placement.h"
 
 namespace {
