@@ -117,8 +117,8 @@ bool LoadLesson(const std::string& nameOrFile, std::string* text, std::string* e
   for (const LessonInfo& lesson : ShippedLessons()) {
     if (lesson.name == nameOrFile && ReadText(lesson.path, text)) return true;
   }
-  *error = "there is no lesson \"" + nameOrFile + "\" (--lessons lists them; a file needs a path, as ./" +
-           nameOrFile + ")";
+  *error =
+      "there is no lesson \"" + nameOrFile + "\" (--lessons lists them; a file needs a path, as ./" + nameOrFile + ")";
   return false;
 }
 

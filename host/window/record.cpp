@@ -12,9 +12,9 @@ namespace {
 
 // Every key name `key` knows but the letters, digits and F-keys, which are
 // made from the key code.
-constexpr const char* kNamedKeys[] = {"Enter", "Tab",    "Esc",      "Backspace", "Space", "Delete", "Insert",
-                                      "Home",  "End",    "PageUp",   "PageDown",  "Left",  "Right",  "Up",
-                                      "Down",  "Plus",   "Minus",    "Comma",     "Period"};
+constexpr const char* kNamedKeys[] = {"Enter", "Tab",  "Esc",    "Backspace", "Space", "Delete", "Insert",
+                                      "Home",  "End",  "PageUp", "PageDown",  "Left",  "Right",  "Up",
+                                      "Down",  "Plus", "Minus",  "Comma",     "Period"};
 
 bool IsModifierKey(WORD key) { return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU; }
 
@@ -58,7 +58,8 @@ std::string KeyLine(WORD key, char32_t character, unsigned modifiers) {
     std::vector<InputEvent> events;
     if (KeyEvents(prefix + name, &events)) {
       for (const InputEvent& e : events) {
-        if (e.type == InputEvent::Type::KeyDown && e.key == key && e.character == character) return "key " + prefix + name;
+        if (e.type == InputEvent::Type::KeyDown && e.key == key && e.character == character)
+          return "key " + prefix + name;
       }
     }
   }
