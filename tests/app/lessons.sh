@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The shipped lessons and the options around them: --lessons lists them
-# with their titles and the desktop entry offers each; each one, run
+# with their titles, the desktop entry offers each and the help lists it; each one, run
 # headless, leaves its figures mapped in the image window and no dialog
 # open; a lesson that would end the program or write a picture is refused
 # with its line; --record to a path it cannot write fails at start, and a
@@ -40,6 +40,7 @@ while read -r name _; do
   tops=$(grep -c '"parent":0,' windows.json)
   [ "$tops" -eq 2 ] || say "lesson $name leaves $tops top-level windows, not the main dialog and KERTOIMET"
   grep -q "Exec=vektra --lesson $name\$" "$desktop" || say "the desktop entry has no action for lesson $name"
+  grep -q "^- $name: " "$(dirname "$vektra")/vektra.hlp" || say "the help page \"Valmiit tunnit\" does not list $name"
 done < list.txt
 
 # Refused lines, each with its number; nothing runs.
