@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # --record in the real window on a virtual X display, driven by real X
-# input: 3x3 from the menu, an ellipse placed with two points, a cube with one, a rotation
-# from "Kierto" with a typed angle, "k", view turns, a dragged dialog and a
-# placement left half done. The recording, replayed on a headless screen of
-# the same size, must show the same picture pixel for pixel.
+# input: 3x3 from the menu, an ellipse placed with two points, a cube with
+# one, a rotation from "Kierto" with a typed angle, "k", view turns, a
+# dragged dialog and a placement left half done. The recording, replayed
+# on a headless screen of the same size, must show the same picture pixel
+# for pixel. Then a lesson in the real window, handed over to the user
+# while recording.
 set -euo pipefail
 vektra=$1
 imgcheck=$2
@@ -72,5 +74,33 @@ if ! "$imgcheck" shown.xwd --at "$origin_x" "$origin_y" --same replayed.png; the
   echo "the replayed recording shows another picture than the window did; the recording was:"
   cat recorded.replay
   cp shown.xwd replayed.png recorded.replay "${VEKTRA_KEEP_DIR:-/nonexistent}" 2>/dev/null || true
+  exit 1
+fi
+
+# A lesson in the real window: the window shows its finished scene, then
+# takes the user's input; the recording holds both and replays to the same.
+start_program "$vektra" --lesson kierto --record "$work/lesson.replay"
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+echo 'shot lesson.png' | "$vektra" --headless --lesson kierto --replay -
+for _ in $(seq 1 50); do
+  xwd -root -silent > "$work/shown.xwd"
+  "$imgcheck" shown.xwd --at "$origin_x" "$origin_y" --same lesson.png > /dev/null && break
+  sleep 0.1
+done
+if ! "$imgcheck" shown.xwd --at "$origin_x" "$origin_y" --same lesson.png; then
+  echo "the window does not show the lesson's scene"
+  exit 1
+fi
+click 321 110               # 1-p
+click 259 445               # a cottage below the one of the lesson
+xdotool key k
+sleep 0.5
+xwd -root -silent > "$work/shown.xwd"
+kill -TERM "$app_pid"
+wait_app
+(cat lesson.replay; echo "shot replayed.png") | "$vektra" --headless --screen 1024x768 --replay - 2> errors.txt
+if [ -s errors.txt ] || ! "$imgcheck" shown.xwd --at "$origin_x" "$origin_y" --same replayed.png; then
+  echo "the recording after the lesson does not replay to the window's picture:"
+  cat errors.txt lesson.replay
   exit 1
 fi

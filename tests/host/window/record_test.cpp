@@ -1,10 +1,13 @@
 // Recording: real input events written as replay lines, and those lines
 // giving the same input again.
+#include <deque>
+#include <memory>
 #include <sstream>
 
 #include "host/messages.h"
 #include "host/record.h"
 #include "host/replay.h"
+#include "host/window/screen_guard.h"
 #include "window_fixture.h"
 
 namespace windowtest {
@@ -158,6 +161,56 @@ TEST(Recorder, KeyLinesGiveThePressAgain) {
     }
     EXPECT_TRUE(same) << line;
   }
+}
+
+// What the guard lets through to the screen and from it.
+class FakeScreen : public Presenter {
+ public:
+  std::vector<std::vector<RECT>>* presented;
+  std::deque<InputEvent>* input;
+  FakeScreen(std::vector<std::vector<RECT>>* p, std::deque<InputEvent>* i) : presented(p), input(i) {}
+  bool Open(int, int, int, std::string*) override { return true; }
+  void Present(const detail::Framebuffer&, const std::vector<RECT>& changed) override { presented->push_back(changed); }
+  bool Poll(InputEvent* out) override {
+    if (input->empty()) return false;
+    *out = input->front();
+    input->pop_front();
+    return true;
+  }
+  bool Wait(InputEvent* out) override { return Poll(out); }
+  void SetCursor(const CursorImage&) override {}
+  void ForgetCursor(std::uint64_t) override {}
+  void SetIcon(const CursorImage&) override {}
+  void Beep() override {}
+  std::string ClipboardText() override { return {}; }
+  void SetClipboardText(const std::string&) override {}
+};
+
+TEST_F(WindowTest, AHeldScreenShowsNothingAndTakesNoInputThenShowsItAll) {
+  std::vector<std::vector<RECT>> presented;
+  std::deque<InputEvent> input{Mouse(Type::MouseMove, 3, 4), Key(Type::KeyDown, 'K', U'k')};
+  std::vector<std::string> lines;
+  replay::Recorder recorder([&](const std::string& line) { lines.push_back(line); });
+  window::ScreenGuard guard(std::make_unique<FakeScreen>(&presented, &input), &recorder);
+  detail::Framebuffer screen;
+  screen.resize(kScreenWidth, kScreenHeight, 0);
+
+  guard.Hold();
+  guard.Present(screen, {RECT{1, 1, 5, 5}});
+  InputEvent e;
+  EXPECT_FALSE(guard.Poll(&e));
+  EXPECT_TRUE(presented.empty());
+  EXPECT_EQ(input.size(), 2u) << "input waits for the end of the lesson";
+
+  guard.LetGo();
+  guard.Present(screen, {RECT{1, 1, 5, 5}});
+  guard.Present(screen, {RECT{1, 1, 5, 5}});
+  ASSERT_EQ(presented.size(), 2u);
+  EXPECT_EQ(presented[0], (std::vector<RECT>{RECT{0, 0, kScreenWidth, kScreenHeight}})) << "the whole scene at once";
+  EXPECT_EQ(presented[1], (std::vector<RECT>{RECT{1, 1, 5, 5}}));
+  EXPECT_TRUE(guard.Poll(&e));
+  EXPECT_TRUE(guard.Wait(&e));
+  EXPECT_EQ(lines, (std::vector<std::string>{"move 3 4", "key K"})) << "every event that entered was recorded";
 }
 
 }  // namespace
