@@ -34,12 +34,17 @@ after(async () => {
 
 const base64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
 
-function canvasPixels(page) {
-  return page.evaluate(() => {
+// The whole canvas, its bytes carried as base64: a plain array is slow to
+// come across.
+async function canvasPixels(page) {
+  const { width, height, base64 } = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    return { width: canvas.width, height: canvas.height, rgba: Array.from(data) };
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
   });
+  return { width, height, rgba: Buffer.from(base64, 'base64') };
 }
 
 test('?lesson=NAME sets up the scene of a shipped lesson: its figures mapped in the image', async () => {
