@@ -55,11 +55,11 @@ std::string KeyLine(WORD key, char32_t character, unsigned modifiers) {
     if (modifiers & MOD_CTRL) prefix += "Ctrl+";
     if (modifiers & MOD_ALT) prefix += "Alt+";
     if (modifiers & MOD_SHIFT) prefix += "Shift+";
+    const std::string named = prefix.append(name);
     std::vector<InputEvent> events;
-    if (KeyEvents(prefix + name, &events)) {
+    if (KeyEvents(named, &events)) {
       for (const InputEvent& e : events) {
-        if (e.type == InputEvent::Type::KeyDown && e.key == key && e.character == character)
-          return "key " + prefix + name;
+        if (e.type == InputEvent::Type::KeyDown && e.key == key && e.character == character) return "key " + named;
       }
     }
   }
