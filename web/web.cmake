@@ -64,11 +64,17 @@ function(vektra_web_program)
   set(out ${CMAKE_BINARY_DIR}/web)
   set(library ${root}/host/web/web_screen.js)
   set(help ${root}/app/resources/vektra.hlp)
-  set_target_properties(vektra PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out} LINK_DEPENDS "${library};${help}")
+  set(lessons ${root}/app/resources/lessons)
+  file(GLOB lesson_files CONFIGURE_DEPENDS ${lessons}/*.lesson)
+  set_target_properties(vektra PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out}
+                                          LINK_DEPENDS "${library};${help};${lesson_files}")
   # The program's message loops wait in GetMessage, nested ones too: with
   # Asyncify a wait gives the browser its turn and comes back where it was.
   # A name below 0x10000 is a resource number, not a text: no data may lie
-  # there. The help viewer finds its file in the working folder, the root.
+  # there. The help viewer finds its file in the working folder, the root;
+  # the lessons lie beside it. The page writes a script given in its
+  # address into the file system before the program starts, and reads
+  # what was recorded back as text.
   target_link_options(vektra PRIVATE
     -sGLOBAL_BASE=65536
     -sASYNCIFY
@@ -77,7 +83,10 @@ function(vektra_web_program)
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
     --js-library=${library}
-    "--embed-file=${help}@/vektra.hlp")
+    "--embed-file=${help}@/vektra.hlp"
+    "--embed-file=${lessons}@/lessons"
+    "-sEXPORTED_FUNCTIONS=['_main','_vektra_web_recorded_script']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']")
   vektra_web_node_path(node_path)
   if(node_path)
     set_property(TARGET vektra PROPERTY CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${node_path})

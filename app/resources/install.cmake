@@ -1,11 +1,14 @@
 # Installs the program as a desktop program and packs it as a Debian package.
 # The help file goes among the program's data, where the help viewer looks
-# after the program's own folder: <bin>/../share/vektra/vektra.hlp.
+# after the program's own folder: <bin>/../share/vektra/vektra.hlp; the
+# lessons beside it, in lessons/.
 include(GNUInstallDirs)
 
 set(vektra_resources_dir ${CMAKE_CURRENT_LIST_DIR})
 install(TARGETS vektra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${vektra_resources_dir}/vektra.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/vektra)
+file(GLOB vektra_lesson_files CONFIGURE_DEPENDS ${vektra_resources_dir}/lessons/*.lesson)
+install(FILES ${vektra_lesson_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/vektra/lessons)
 install(FILES ${vektra_resources_dir}/vektra.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # Made once from icons/IKONI.txt; the transparent corners are white.
 install(FILES ${vektra_resources_dir}/vektra.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)

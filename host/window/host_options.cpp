@@ -58,7 +58,8 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions* out, std::
       out->headless = true;
       continue;
     }
-    bool takesValue = arg == "--screen" || arg == "--zoom" || arg == "--replay";
+    bool takesValue =
+        arg == "--screen" || arg == "--zoom" || arg == "--replay" || arg == "--lesson" || arg == "--record";
     if (!takesValue) {
       *error = "unknown option \"" + std::string(argv[i]) + "\"";
       return false;
@@ -79,6 +80,16 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions* out, std::
       }
       out->replay = value;
     }
+    if ((arg == "--lesson" || arg == "--record") && value.empty()) {
+      *error = arg + " needs a value";
+      return false;
+    }
+    if (arg == "--lesson") out->lesson = value;
+    if (arg == "--record") out->record = value;
+  }
+  if (!out->record.empty() && !out->replay.empty()) {
+    *error = "--record writes down your own input: it cannot go with --replay";
+    return false;
   }
   return true;
 }
@@ -87,7 +98,11 @@ const char* HostOptionsUsage() {
   return "  --headless       run without a window (nothing is shown)\n"
          "  --screen WxH     the size of the screen (1024x768 unless given)\n"
          "  --zoom N         show every pixel N times as large\n"
-         "  --replay FILE    play the input written in FILE (- reads standard input)\n";
+         "  --replay FILE    play the input written in FILE (- reads standard input)\n"
+         "  --lesson NAME    set up the scene of a lesson (--lessons lists them; a\n"
+         "                   path names a lesson file), then go on with your input\n"
+         "                   or a --replay\n"
+         "  --record FILE    write your input to FILE as a script to replay or share\n";
 }
 
 }  // namespace host

@@ -27,12 +27,13 @@ trap 'rm -rf "$work"' EXIT
 expect --version $? "$work/out" "$work/err" "vektra $version"
 if [ "$(wc -l < "$work/out")" -ne 1 ]; then echo "--version: more than one line"; fail=1; fi
 
-# Every host option is listed, as well as the two answered here.
+# Every host option is listed, as well as those answered here.
 for args in "--help" "--zoom nonsense --help"; do
   # shellcheck disable=SC2086
   "$vektra" $args > "$work/out" 2> "$work/err"
   expect "$args" $? "$work/out" "$work/err" "Usage: vektra [OPTION]..."
-  for option in --headless "--screen WxH" "--zoom N" "--replay FILE" --help --version; do
+  for option in --headless "--screen WxH" "--zoom N" "--replay FILE" "--lesson NAME" "--record FILE" --lessons \
+    --help --version; do
     if ! grep -qF -- "  $option " "$work/out"; then echo "$args: \"$option\" not listed"; fail=1; fi
   done
 done

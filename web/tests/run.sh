@@ -18,4 +18,4 @@ if [ -z "$VEKTRA_CHROMIUM" ]; then
   exit 1
 fi
 export VEKTRA_CHROMIUM
-exec node --test --test-reporter=spec vektra.test.mjs
+exec node --test --test-reporter=spec vektra.test.mjs lessons.test.mjs

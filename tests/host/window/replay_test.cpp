@@ -196,10 +196,15 @@ TEST(HostOptions, TheHostsOptionsAreReadAndBadOnesRefused) {
     HostOptions expected;
   } cases[] = {
       {{}, true, {}},
-      {{"--headless"}, true, {true, 1024, 768, 1, ""}},
-      {{"--screen", "800x600", "--zoom", "2"}, true, {false, 800, 600, 2, ""}},
-      {{"--screen=640x480", "--replay=-"}, true, {false, 640, 480, 1, "-"}},
-      {{"--replay", "a.replay", "--headless"}, true, {true, 1024, 768, 1, "a.replay"}},
+      {{"--headless"}, true, {true, 1024, 768, 1, "", "", "", ""}},
+      {{"--screen", "800x600", "--zoom", "2"}, true, {false, 800, 600, 2, "", "", "", ""}},
+      {{"--screen=640x480", "--replay=-"}, true, {false, 640, 480, 1, "-", "", "", ""}},
+      {{"--replay", "a.replay", "--headless"}, true, {true, 1024, 768, 1, "a.replay", "", "", ""}},
+      {{"--lesson", "kierto", "--replay", "-"}, true, {false, 1024, 768, 1, "-", "kierto", "", ""}},
+      {{"--lesson=./my.lesson", "--record", "out.txt"}, true, {false, 1024, 768, 1, "", "./my.lesson", "out.txt", ""}},
+      {{"--record", "out.txt", "--replay", "-"}, false, {}},
+      {{"--lesson"}, false, {}},
+      {{"--record="}, false, {}},
       {{"--screen", "800"}, false, {}},
       {{"--screen", "10x10"}, false, {}},
       {{"--screen", "800x600x3"}, false, {}},
@@ -227,6 +232,8 @@ TEST(HostOptions, TheHostsOptionsAreReadAndBadOnesRefused) {
     EXPECT_EQ(got.height, c.expected.height) << shown;
     EXPECT_EQ(got.zoom, c.expected.zoom) << shown;
     EXPECT_EQ(got.replay, c.expected.replay) << shown;
+    EXPECT_EQ(got.lesson, c.expected.lesson) << shown;
+    EXPECT_EQ(got.record, c.expected.record) << shown;
   }
 }
 

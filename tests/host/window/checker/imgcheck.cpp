@@ -2,12 +2,18 @@
 // dump (xwd, the real window's screen).
 //
 //   vektra-imgcheck FILE [--at DX DY] X Y RRGGBB [X Y RRGGBB ...]
+//   vektra-imgcheck FILE [--at DX DY] --same OTHER
 //
 // --at shifts every point (where the program's screen lies in the dump).
+//   vektra-imgcheck FILE --not-only RRGGBB [RRGGBB ...]
+//
+// --same compares every pixel of OTHER with the area of FILE it covers.
+// --not-only holds when some pixel has none of the colours given.
 // Exit status 0 when every pixel has its colour, 1 when one has not, 2 when
 // the picture cannot be read.
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,24 +97,61 @@ bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
+bool Read(const std::string& path, Picture* out) {
+  if (EndsWith(path, ".xwd") ? ReadXwd(path, out) : ReadPng(path, out)) return true;
+  std::fprintf(stderr, "cannot read the picture %s\n", path.c_str());
+  return false;
+}
+
+// Every pixel of other against picture at (dx, dy): the count that differ,
+// the first few of them named.
+int CompareAll(const Picture& picture, const Picture& other, int dx, int dy) {
+  if (dx < 0 || dy < 0 || dx + other.width > picture.width || dy + other.height > picture.height) {
+    std::printf("the %dx%d picture at %d,%d does not lie inside the %dx%d one\n", other.width, other.height, dx, dy,
+                picture.width, picture.height);
+    return 1;
+  }
+  int wrong = 0;
+  for (int y = 0; y < other.height; ++y) {
+    for (int x = 0; x < other.width; ++x) {
+      const std::uint32_t want = other.pixels[static_cast<size_t>(y) * other.width + x];
+      const std::uint32_t found = picture.pixels[static_cast<size_t>(y + dy) * picture.width + x + dx];
+      if (want == found) continue;
+      if (++wrong <= 10) std::printf("%d,%d: expected %06x, found %06x\n", x, y, want, found);
+    }
+  }
+  if (wrong > 0) std::printf("%d pixels differ\n", wrong);
+  return wrong;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s FILE [--at DX DY] X Y RRGGBB ...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s FILE [--at DX DY] X Y RRGGBB ... | --same OTHER\n", argv[0]);
     return 2;
   }
-  std::string path = argv[1];
   Picture picture;
-  if (!(EndsWith(path, ".xwd") ? ReadXwd(path, &picture) : ReadPng(path, &picture))) {
-    std::fprintf(stderr, "cannot read the picture %s\n", path.c_str());
-    return 2;
-  }
+  if (!Read(argv[1], &picture)) return 2;
   int i = 2, dx = 0, dy = 0;
   if (i + 2 < argc && std::string(argv[i]) == "--at") {
     dx = std::atoi(argv[i + 1]);
     dy = std::atoi(argv[i + 2]);
     i += 3;
+  }
+  if (i < argc && std::string(argv[i]) == "--not-only") {
+    std::vector<std::uint32_t> only;
+    for (++i; i < argc; ++i) only.push_back(static_cast<std::uint32_t>(std::strtoul(argv[i], nullptr, 16)));
+    for (std::uint32_t p : picture.pixels) {
+      if (std::find(only.begin(), only.end(), p) == only.end()) return 0;
+    }
+    std::printf("every pixel has one of the %zu colours given\n", only.size());
+    return 1;
+  }
+  if (i + 1 < argc && std::string(argv[i]) == "--same") {
+    Picture other;
+    if (!Read(argv[i + 1], &other)) return 2;
+    return CompareAll(picture, other, dx, dy) == 0 ? 0 : 1;
   }
   int wrong = 0;
   for (; i + 2 < argc; i += 3) {
