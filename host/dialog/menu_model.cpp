@@ -195,6 +195,9 @@ void MenuTracker::hoverBar(std::size_t index) {
   if (mode_ == Mode::Closed || index >= shape_->bar.size() || index == bar_) return;
   bar_ = index;
   item_ = kNoMenuItem;
+  // With the bar selected for the keyboard (Alt, or Esc out of a popup) the
+  // mouse only moves the highlight; a press opens the title.
+  if (mode_ == Mode::Bar) return;
   mode_ = hasPopup(index) ? Mode::Popup : Mode::Bar;
 }
 

@@ -87,7 +87,8 @@ class MenuTracker {
   Outcome letter(char32_t c);
 
   // The mouse: a press on a bar item opens its popup (or closes it when it
-  // is already open), moving over the bar while open switches popups, moving
+  // is already open), moving over the bar while a popup is open switches
+  // popups (while only the bar is selected it moves the highlight), moving
   // over a popup highlights, releasing on a popup item chooses it, a press
   // anywhere else closes.
   Outcome pressBar(std::size_t index);

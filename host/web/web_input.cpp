@@ -70,6 +70,10 @@ WORD VirtualKey(const PageEvent& e) {
   if (WORD pad = Find(std::begin(kPadKeys), std::end(kPadKeys), code)) return pad;
   if (IsPrefix(code, "Numpad")) return key.size() == 1 ? CharacterKey(key[0] == ',' ? '.' : key[0]) : 0;
   if (base.size() == 1) return CharacterKey(base[0]);
+  // A Finnish keyboard's own letters, by the symbol on the key.
+  if (base == "ä" || base == "Ä" || code == "Quote") return VK_OEM_7;
+  if (base == "ö" || base == "Ö" || code == "Semicolon") return VK_OEM_3;
+  if (base == "å" || base == "Å" || code == "BracketLeft") return VK_OEM_6;
   // Without the layout the key's own symbol is not known: a digit key is
   // a digit with Shift too, and the rest go by what they typed.
   if (IsPrefix(code, "Digit") && code.size() == 6) return static_cast<WORD>(code[5]);

@@ -11,6 +11,10 @@ constexpr int kThickFrame = 4;
 constexpr int kCaptionBar = 19;  // the caption's own height; a line follows it
 constexpr int kCloseBox = 15;
 constexpr int kMenuBar = 18;
+// The smallest window the user can size: the frame, three caption boxes
+// and a few letters of the title across, the frame and the caption down.
+constexpr int kMinTrackWidth = 2 * kThickFrame + 3 * (kCaptionBar + 1) + 48;
+constexpr int kMinTrackHeight = 2 * kThickFrame + kCaptionBar + 1;
 
 bool HasModalFrame(const Window& w) {
   if (w.exStyle & WS_EX_DLGMODALFRAME) return true;
@@ -160,6 +164,8 @@ int GetSystemMetrics(int index) {
     case SM_CXFRAME:
     case SM_CYFRAME: return kThickFrame;
     case SM_CYMENU: return kMenuBar;
+    case SM_CXMINTRACK: return kMinTrackWidth;
+    case SM_CYMINTRACK: return kMinTrackHeight;
   }
   return 0;
 }

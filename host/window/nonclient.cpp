@@ -102,7 +102,7 @@ void DrawCaption(HDC dc, const Window& w, const Layout& l) {
   text.left += 4;
   text.right = detail::IsEmptyRect(l.closeBox) ? text.right - 4 : l.closeBox.left - 4;
   if (text.right <= text.left || w.text.empty()) return;
-  HGDIOBJ oldFont = SelectObject(dc, GetDialogBoldFont());
+  HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, active ? kActiveText : kInactiveText);
   // DrawText keeps the title inside text by itself; the frame DC's clip is

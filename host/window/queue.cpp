@@ -108,9 +108,13 @@ BOOL TranslateMessage(const MSG* msg) {
   if (msg->message == WM_KEYDOWN) {
     ch = detail::KeyMessageCharacter(msg->lParam);
   } else if (msg->message == WM_SYSKEYDOWN) {
-    // Alt with a letter or digit: the character menus use as a mnemonic.
+    // Alt with a letter or digit: the character menus use as a mnemonic
+    // (the Finnish keyboard's own letters too, as in "V&ärit").
     WORD key = static_cast<WORD>(msg->wParam);
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) ch = key >= 'A' ? key - 'A' + 'a' : key;
+    if (key == VK_OEM_7) ch = U'ä';
+    if (key == VK_OEM_3) ch = U'ö';
+    if (key == VK_OEM_6) ch = U'å';
     charMessage = WM_SYSCHAR;
   }
   if (ch == 0) return FALSE;

@@ -9,8 +9,6 @@
 namespace host::window {
 namespace {
 
-constexpr int kMinClient = 40;  // the narrowest a window can be sized to, past its frame
-
 bool MovesLeft(LRESULT hit) { return hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT; }
 bool MovesRight(LRESULT hit) { return hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT; }
 bool MovesTop(LRESULT hit) { return hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT; }
@@ -30,9 +28,11 @@ RECT Tracked(const Window& w, const DragState& d, POINT p) {
   if (MovesRight(d.hit)) r.right += dx;
   if (MovesTop(d.hit)) r.top += dy;
   if (MovesBottom(d.hit)) r.bottom += dy;
+  // The platform's minimum tracking size, and never less than the caption
+  // and the menu bar as they lie now.
   Layout l = LayoutOf(w);
-  int minWidth = 2 * l.frame + kMinClient;
-  int minHeight = l.client.top + l.frame;
+  int minWidth = GetSystemMetrics(SM_CXMINTRACK);
+  int minHeight = std::max(GetSystemMetrics(SM_CYMINTRACK), static_cast<int>(l.client.top + l.frame));
   // Too small: the edge that moves stops; the other one stays.
   if (r.right - r.left < minWidth) {
     if (MovesLeft(d.hit)) {

@@ -234,12 +234,18 @@ TEST_F(InputTest, DraggingTheFrameSizesTheWindow) {
   GetClientRect(w, &client);
   EXPECT_EQ(sizes.back().lParam, MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
   EXPECT_EQ(client.right, 240 - 8);
-  // Sizing past the other edge stops at the smallest size.
+  // Sizing past the other edge stops at the minimum tracking size, in
+  // either direction.
   screen::Drag(20, 100, 300, 100);
   screen::PumpUntilIdle();
   RECT r = WindowRect(w);
   EXPECT_EQ(r.right, 260);
-  EXPECT_EQ(r.right - r.left, 2 * 4 + 40);
+  EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMINTRACK));
+  screen::Drag(r.left + 100, r.bottom - 1, r.left + 100, 0);
+  screen::PumpUntilIdle();
+  r = WindowRect(w);
+  EXPECT_EQ(r.top, 20);
+  EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMINTRACK));
 }
 
 TEST_F(InputTest, EscapePutsADraggedWindowBack) {
