@@ -134,6 +134,8 @@ inline constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 
 // WM_SIZE.
 inline constexpr WPARAM SIZE_RESTORED = 0;
+inline constexpr WPARAM SIZE_MINIMIZED = 1;
+inline constexpr WPARAM SIZE_MAXIMIZED = 2;
 
 // WM_NCHITTEST results.
 inline constexpr LRESULT HTERROR = -2;
@@ -159,7 +161,12 @@ inline constexpr LRESULT HTCLOSE = 20;
 // WM_SYSCOMMAND.
 inline constexpr WPARAM SC_SIZE = 0xF000;
 inline constexpr WPARAM SC_MOVE = 0xF010;
+inline constexpr WPARAM SC_MINIMIZE = 0xF020;
+inline constexpr WPARAM SC_MAXIMIZE = 0xF030;
 inline constexpr WPARAM SC_CLOSE = 0xF060;
+inline constexpr WPARAM SC_MOUSEMENU = 0xF090;  // lParam: the time of the press that asks for it
+inline constexpr WPARAM SC_KEYMENU = 0xF100;    // lParam: ' ' the window's system menu, '-' a child's
+inline constexpr WPARAM SC_RESTORE = 0xF120;
 
 // Mouse key state in wParam of mouse messages.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;

@@ -62,10 +62,17 @@ MenuBarGeometry LayoutMenuBar(const std::vector<MenuItemView>& bar, int width, c
 PopupGeometry LayoutPopup(const std::vector<MenuItemView>& items, const MenuTextWidth& textWidth, int itemHeight,
                           int separatorHeight) {
   PopupGeometry g;
+  // A text after a tab (the item's key) stands in a column of its own at
+  // the right.
   int widest = 0;
+  int widestKey = 0;
   for (const MenuItemView& item : items) {
-    if (!IsSeparator(item)) widest = std::max(widest, textWidth(ParseMnemonic(item.text).shown));
+    if (IsSeparator(item)) continue;
+    const std::size_t tab = item.text.find('\t');
+    widest = std::max(widest, textWidth(ParseMnemonic(item.text.substr(0, tab)).shown));
+    if (tab != std::string::npos) widestKey = std::max(widestKey, textWidth(item.text.substr(tab + 1)));
   }
+  if (widestKey > 0) widest += kMenuPopupPadding + widestKey;
   const int inner = kMenuCheckColumn + widest + kMenuPopupPadding;
   int y = kMenuPopupBorder;
   for (const MenuItemView& item : items) {

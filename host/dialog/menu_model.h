@@ -46,7 +46,8 @@ MenuBarGeometry LayoutMenuBar(const std::vector<MenuItemView>& bar, int width, c
                               int rowHeight);
 
 // A popup: one row per item (a separator is a thin one), inside a border;
-// rectangles are relative to the popup's top-left corner.
+// rectangles are relative to the popup's top-left corner. The text after a
+// tab in an item ("Su&lje\tAlt+F4") is its key, in a column at the right.
 struct PopupGeometry {
   std::vector<RECT> items;
   SIZE size;

@@ -153,8 +153,7 @@ TEST_F(AppSession, TabFromTheMainDialogPutsTheFocusOnACell) {
 // The first Esc closes the popup and keeps the bar selected, a click on
 // another title then opens that title, and a second Esc leaves the menu.
 TEST_F(AppSession, EscThenAClickOnAnotherTitleOpensIt) {
-  EXPECT_EQ(run({[](Input& in) { in.click(titleCentre(0)); },
-                 [](Input& in) { in.key("Esc"); },
+  EXPECT_EQ(run({[](Input& in) { in.click(titleCentre(0)); }, [](Input& in) { in.key("Esc"); },
                  [](Input& in) { in.click(titleCentre(1)); },
                  [](Input& in) {
                    // "Valmiit kuvaukset": Kierto, then Siirto, which the plane refuses.
@@ -206,6 +205,85 @@ TEST_F(AppSession, AltÄOpensTheColourMenu) {
                  },
                  [](Input& in) {
                    EXPECT_EQ(appState().currentTool, CMD_COTTAGE);
+                   in.key("l");
+                 }}),
+            0);
+}
+
+}  // namespace
+
+namespace {
+
+// Which of the caption's boxes a window shows, found by hit-testing along
+// its caption.
+struct Boxes {
+  bool system = false, minimise = false, maximise = false;
+};
+
+Boxes boxesOf(host::HWND w) {
+  const host::RECT r = windowRect(w);
+  const int y = r.top + host::GetSystemMetrics(host::SM_CYFRAME) + 9;
+  Boxes b;
+  for (int x = r.left; x < r.right; ++x) {
+    const host::LRESULT hit = host::SendMessage(w, host::WM_NCHITTEST, 0, host::MAKEPOINTLPARAM(x, y));
+    b.system = b.system || hit == host::HTSYSMENU;
+    b.minimise = b.minimise || hit == host::HTMINBUTTON;
+    b.maximise = b.maximise || hit == host::HTMAXBUTTON;
+  }
+  return b;
+}
+
+host::POINT boxCentre(host::HWND w, host::LRESULT which) {
+  const host::RECT r = windowRect(w);
+  const int y = r.top + host::GetSystemMetrics(host::SM_CYFRAME) + 9;
+  for (int x = r.left; x < r.right; ++x) {
+    if (host::SendMessage(w, host::WM_NCHITTEST, 0, host::MAKEPOINTLPARAM(x, y)) == which) return {x + 9, y};
+  }
+  ADD_FAILURE() << "no box " << which;
+  return {0, 0};
+}
+
+// The boxes are those the windows' styles ask for: the rotation dialog's
+// template asks for both; the main dialog has its system menu alone and
+// the coefficient dialog no box at all. Kierto minimised is an icon at the
+// bottom of the screen; a double-click brings it back where it was, and it
+// still takes its keys.
+TEST_F(AppSession, TheCaptionBoxesAreThoseTheStylesAskFor) {
+  host::RECT before{};
+  host::HWND kierto = 0;
+  EXPECT_EQ(run({[](Input& in) {
+                   const Boxes main = boxesOf(mainDialog());
+                   EXPECT_TRUE(main.system);
+                   EXPECT_FALSE(main.minimise);
+                   EXPECT_FALSE(main.maximise);
+                   const Boxes cells = boxesOf(coefficients());
+                   EXPECT_FALSE(cells.system || cells.minimise || cells.maximise);
+                   in.menu(CMD_ROTATION_DIALOG);
+                 },
+                 [&](Input& in) {
+                   kierto = activeDialog();
+                   const Boxes b = boxesOf(kierto);
+                   EXPECT_TRUE(b.system && b.minimise && b.maximise);
+                   before = windowRect(kierto);
+                   in.click(boxCentre(kierto, host::HTMINBUTTON));
+                 },
+                 [&](Input& in) {
+                   ASSERT_TRUE(host::IsIconic(kierto));
+                   EXPECT_NE(activeDialog(), kierto) << "the next window took the activation";
+                   const host::RECT icon = windowRect(kierto);
+                   EXPECT_EQ(icon.bottom, host::GetSystemMetrics(host::SM_CYSCREEN) - 2);
+                   in.click((icon.left + icon.right) / 2, icon.top + 10);
+                   in.click((icon.left + icon.right) / 2, icon.top + 10);
+                 },
+                 [&](Input& in) {
+                   EXPECT_FALSE(host::IsIconic(kierto));
+                   EXPECT_EQ(activeDialog(), kierto);
+                   EXPECT_EQ(windowRect(kierto).left, before.left);
+                   EXPECT_EQ(windowRect(kierto).bottom, before.bottom);
+                   in.key("Esc");
+                 },
+                 [](Input& in) {
+                   EXPECT_EQ(activeDialog(), mainDialog()) << "Esc closed Kierto";
                    in.key("l");
                  }}),
             0);
