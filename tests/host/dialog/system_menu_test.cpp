@@ -17,7 +17,16 @@ using namespace host;
 constexpr DWORD kFramed = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 
 DialogTemplate Window(DWORD style) {
-  return {style, 20, 20, 120, 60, "Ikkuna", nullptr, nullptr, 8, "MS Sans Serif",
+  return {style,
+          20,
+          20,
+          120,
+          60,
+          "Ikkuna",
+          nullptr,
+          nullptr,
+          8,
+          "MS Sans Serif",
           {{CLASS_BUTTON, "OK", IDOK, 10, 10, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP}}};
 }
 
@@ -81,7 +90,7 @@ class SystemMenu : public DialogScreenTest {
   static void AltSpace() { screen::PressKey(VK_SPACE, U' ', MOD_ALT); }
 };
 
-const std::vector<std::string> kWindowCommands = {"&Palauta",  "&Siirrä", "&Muuta kokoa", "Pie&nennä",
+const std::vector<std::string> kWindowCommands = {"&Palauta",  "&Siirrä", "&Muuta kokoa",  "Pie&nennä",
                                                   "Suu&renna", "",        "Su&lje\tAlt+F4"};
 
 TEST_F(SystemMenu, APressOnTheBoxOpensItBelowTheBoxAndSuljeCloses) {
@@ -217,8 +226,8 @@ TEST_F(SystemMenu, ADialogWithoutTheStylesShowsNoBoxes) {
 // whose Sulje has no Alt+F4 (that key closes the top-level window).
 TEST_F(SystemMenu, AltMinusOpensTheChildsMenu) {
   HWND w = Open(Window(kFramed));
-  HWND child = CreateWindowEx(0, "STATIC", "Lapsi", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, 10, 40, 150, 60,
-                              w, static_cast<HMENU>(7), 0, nullptr);
+  HWND child = CreateWindowEx(0, "STATIC", "Lapsi", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, 10, 40, 150, 60, w,
+                              static_cast<HMENU>(7), 0, nullptr);
   ASSERT_NE(child, 0);
   SetFocus(child);
   Pump(w);
