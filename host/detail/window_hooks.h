@@ -38,6 +38,8 @@ struct MenuBarHooks {
   void (*systemMenu)(HWND window, bool byKey, DWORD pressTime) = nullptr;
 };
 void SetMenuBarHooks(const MenuBarHooks& hooks);
+// The window whose system menu is open now (0: none): its box shows pressed.
+void ShowSystemMenuOpen(HWND window);
 
 // The children of a window, topmost first (for children that is the order
 // they were made in: a dialog's tab order).

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/detail/menu_data.h"
+#include "host/detail/window_hooks.h"
 #include "host/dialog/dialog_manager.h"
 #include "host/dialog/dialog_window.h"
 #include "host/dialog/menu_view.h"
@@ -112,6 +113,7 @@ void Sync(Session& s) {
     InvalidateRect(s.popup, nullptr, FALSE);
   }
   s.shownItem = t.popupItem();
+  if (s.system) detail::ShowSystemMenuOpen(open ? s.window : 0);
   const std::size_t bar = open ? t.barItem() : kNoMenuItem;
   if (bar != s.shownBar && !s.system) DrawMenuBar(s.window);
   s.shownBar = bar;
@@ -204,6 +206,7 @@ void Loop(Session& s) {
 void Finish(Session& s) {
   ClosePopup(s);
   current() = nullptr;
+  if (s.system) detail::ShowSystemMenuOpen(0);
   if (GetCapture() == s.window) ReleaseCapture();
   if (s.system) {
     if (s.command && IsWindow(s.window)) SendMessage(s.window, WM_SYSCOMMAND, *s.command, 0);

@@ -186,6 +186,15 @@ detail::MenuBarHooks& MutableMenuHooks() {
 
 namespace host::detail {
 void SetMenuBarHooks(const MenuBarHooks& hooks) { window::MutableMenuHooks() = hooks; }
+
+void ShowSystemMenuOpen(HWND hwnd) {
+  window::System& s = window::sys();
+  if (s.systemMenuOpen == hwnd) return;
+  for (HWND h : {s.systemMenuOpen, hwnd}) {
+    if (window::Window* w = window::Find(h)) window::MarkFrameDirty(w);
+  }
+  s.systemMenuOpen = hwnd;
+}
 }  // namespace host::detail
 
 namespace host {

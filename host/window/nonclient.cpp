@@ -143,7 +143,8 @@ void DrawCaptionBox(HDC dc, const Window& w, const RECT& box, LRESULT which) {
 // for a child's (Alt+-).
 void DrawSystemBox(HDC dc, const Window& w, const RECT& box) {
   const RECT face{box.left, box.top, box.right - 1, box.bottom};
-  Fill(dc, face, kLight);
+  const bool open = sys().systemMenuOpen == w.handle;
+  Fill(dc, face, open ? kDark : kLight);
   Fill(dc, {face.right, box.top, box.right, box.bottom}, kBlack);
   const int width = face.right - face.left;
   const int inset = IsTopLevel(w) ? 3 : 5;

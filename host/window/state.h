@@ -120,7 +120,8 @@ struct System {
   HWND capture = 0;
   POINT mouse;
   LastPress lastPress;
-  DWORD messageTime = 0;  // GetMessageTime
+  HWND systemMenuOpen = 0;  // its system-menu box is drawn pressed
+  DWORD messageTime = 0;    // GetMessageTime
   std::array<bool, 256> keys{};
   DragState drag;
 

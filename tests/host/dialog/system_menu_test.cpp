@@ -95,16 +95,21 @@ const std::vector<std::string> kWindowCommands = {"&Palauta",  "&Siirrä", "&Muu
 
 TEST_F(SystemMenu, APressOnTheBoxOpensItBelowTheBoxAndSuljeCloses) {
   HWND w = Open(Window(kFramed | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  const POINT box = Box(w);
   Shown shown;
+  std::uint32_t boxWhileOpen = 0;
   atIdle.push_back([&] {
     shown = Look();
+    screen::PumpUntilIdle();
+    boxWhileOpen = screen::ScreenPixel(box.x - 7, box.y - 7);
     const POINT close = ItemCentre(6);
     screen::Click(close.x, close.y);
   });
-  const POINT box = Box(w);
   screen::Click(box.x, box.y);
   Pump(w);
   EXPECT_EQ(shown.window, w);
+  EXPECT_EQ(boxWhileOpen, kShadow) << "the box shows pressed while its menu is open";
+  EXPECT_EQ(screen::ScreenPixel(box.x - 7, box.y - 7), kFace);
   EXPECT_EQ(shown.texts, kWindowCommands);
   EXPECT_EQ(shown.enabled, (std::vector<bool>{false, true, true, true, true, false, true}));
   EXPECT_EQ(shown.highlighted, dialog::kNoMenuItem) << "a click highlights nothing yet";
