@@ -140,6 +140,8 @@ inline constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 
 // WM_SIZE.
 inline constexpr WPARAM SIZE_RESTORED = 0;
+inline constexpr WPARAM SIZE_MINIMIZED = 1;
+inline constexpr WPARAM SIZE_MAXIMIZED = 2;
 
 // WM_NCHITTEST results.
 inline constexpr LRESULT HTERROR = -2;
@@ -165,7 +167,12 @@ inline constexpr LRESULT HTCLOSE = 20;
 // WM_SYSCOMMAND.
 inline constexpr WPARAM SC_SIZE = 0xF000;
 inline constexpr WPARAM SC_MOVE = 0xF010;
+inline constexpr WPARAM SC_MINIMIZE = 0xF020;
+inline constexpr WPARAM SC_MAXIMIZE = 0xF030;
 inline constexpr WPARAM SC_CLOSE = 0xF060;
+inline constexpr WPARAM SC_MOUSEMENU = 0xF090;  // lParam: the time of the press that asks for it
+inline constexpr WPARAM SC_KEYMENU = 0xF100;    // lParam: ' ' the window's system menu, '-' a child's
+inline constexpr WPARAM SC_RESTORE = 0xF120;
 
 // Mouse key state in wParam of mouse messages.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;
@@ -185,6 +192,8 @@ inline constexpr int SM_CXBORDER = 5;
 inline constexpr int SM_CYBORDER = 6;
 inline constexpr int SM_CXFRAME = 32;
 inline constexpr int SM_CYFRAME = 33;
+inline constexpr int SM_CXMINTRACK = 34;  // the smallest size the user can give a window
+inline constexpr int SM_CYMINTRACK = 35;
 inline constexpr int SM_CYMENU = 15;
 
 // GetWindowWord / GetWindowLong offsets.
@@ -227,6 +236,10 @@ inline constexpr WORD VK_OEM_PLUS = 0xBB;
 inline constexpr WORD VK_OEM_COMMA = 0xBC;
 inline constexpr WORD VK_OEM_MINUS = 0xBD;
 inline constexpr WORD VK_OEM_PERIOD = 0xBE;
+// The letters of a Finnish keyboard beyond A..Z, by their place on it.
+inline constexpr WORD VK_OEM_3 = 0xC0;  // Ö
+inline constexpr WORD VK_OEM_6 = 0xDD;  // Å
+inline constexpr WORD VK_OEM_7 = 0xDE;  // Ä
 
 // Standard cursors and icons (resource ids of the system).
 inline constexpr std::uintptr_t IDC_ARROW_ID = 32512;
@@ -307,6 +320,7 @@ inline constexpr UINT EM_REPLACESEL = WM_USER + 18;
 inline constexpr DWORD SS_LEFT = 0x00;
 inline constexpr DWORD SS_CENTER = 0x01;
 inline constexpr DWORD SS_RIGHT = 0x02;
+inline constexpr DWORD SS_NOPREFIX = 0x80;  // "&" is a letter of the text, not a mnemonic
 
 // WM_GETDLGCODE results.
 inline constexpr LRESULT DLGC_WANTARROWS = 0x0001;

@@ -44,8 +44,10 @@ using Command = std::function<bool(const std::vector<std::string>& words, const 
 void RegisterCommand(const std::string& name, Command command);
 
 // Turns `key` names into key events: "Enter", "Shift+Tab", "Ctrl+C",
-// "F10", "A".."Z", "0".."9", "Space", "Plus", "Minus", "Comma", "Period",
-// "Esc", "Backspace", "Delete", "Home", "End", "Left", "Right", "Up", "Down".
+// "F10", "A".."Z", "Ä", "Ö", "Å" (either case), "0".."9", "Space", "Plus",
+// "Minus", "Comma", "Period", "Esc", "Backspace", "Delete", "Home", "End",
+// "Left", "Right", "Up", "Down". Shift types what it does on a Finnish
+// keyboard ("Shift+Minus" is "_").
 // Presses the modifiers, presses and releases the key, releases the
 // modifiers. False for an unknown name.
 bool KeyEvents(const std::string& name, std::vector<InputEvent>* out);

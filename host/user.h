@@ -83,6 +83,13 @@ BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 BOOL ShowWindow(HWND hwnd, int command);  // returns whether it was visible before
 BOOL IsWindowVisible(HWND hwnd);
+BOOL IsIconic(HWND hwnd);  // minimised: shown as an icon at the bottom of the screen (or its parent)
+BOOL IsZoomed(HWND hwnd);  // maximised
+// The time of the message GetMessage or PeekMessage took last, in
+// milliseconds of a clock that only goes forward.
+DWORD GetMessageTime();
+// Two presses at most this many milliseconds apart make a double-click.
+UINT GetDoubleClickTime();
 BOOL EnableWindow(HWND hwnd, BOOL enable);  // returns whether it was disabled before
 BOOL IsWindowEnabled(HWND hwnd);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);

@@ -25,8 +25,15 @@ struct MenuBarHooks {
   // WM_SYSKEYDOWN / WM_SYSCHAR reaching DefWindowProc of a window with a
   // menu. Returns true when it took the key.
   bool (*key)(HWND window, HMENU menu, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
+  // The window's system menu is to open below its system-menu box (above
+  // its icon when it is minimised): by a key (its first item highlighted),
+  // or by a press at pressTime (a second press on the box soon after is a
+  // double-click). Runs until the menu closes.
+  void (*systemMenu)(HWND window, bool byKey, DWORD pressTime) = nullptr;
 };
 void SetMenuBarHooks(const MenuBarHooks& hooks);
+// The window whose system menu is open now (0: none): its box shows pressed.
+void ShowSystemMenuOpen(HWND window);
 
 // The children of a window, topmost first (for children that is the order
 // they were made in: a dialog's tab order).

@@ -35,14 +35,17 @@ LRESULT Defaults(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       PostMessage(hwnd, WM_COMMAND, IDCANCEL, MAKELPARAM(GetDlgItem(hwnd, IDCANCEL), BN_CLICKED));
       return 0;
+    // A minimised dialog keeps the focus itself: its controls are not shown.
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         SaveDialogFocus(hwnd);
-      } else {
+      } else if (!IsIconic(hwnd)) {
         RestoreDialogFocus(hwnd);
       }
       return 0;
-    case WM_SETFOCUS: RestoreDialogFocus(hwnd); return 0;
+    case WM_SETFOCUS:
+      if (!IsIconic(hwnd)) RestoreDialogFocus(hwnd);
+      return 0;
     case WM_GETDLGCODE: return 0;
     case WM_SETFONT: return 0;
     case WM_GETFONT: return GetDialogFont();

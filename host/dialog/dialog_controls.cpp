@@ -72,12 +72,14 @@ void RestoreDialogFocus(HWND dialog) {
   DialogInfo* info = FindDialog(dialog);
   if (info == nullptr) return;
   HWND saved = info->savedFocus;
+  // As the dialog manager's own focus moves do, an edit field that gets the
+  // focus back has its text selected.
   if (saved != dialog && Usable(saved) && IsSelfOrDescendant(dialog, saved)) {
-    SetFocus(saved);
+    FocusControl(saved);
     return;
   }
   const std::vector<HWND> controls = DialogControls(dialog);
-  const std::size_t first = FirstTabItem(DescribeControls(controls));
+  const std::size_t first = FirstFocusItem(DescribeControls(controls));
   if (first != kNoItem) FocusControl(controls[first]);
 }
 

@@ -36,7 +36,10 @@ std::size_t GroupEnd(const std::vector<DialogItem>& items, std::size_t index) {
 
 bool IsPushButton(const DialogItem& item) { return item.code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON); }
 
-bool HasMnemonicText(const DialogItem& item) { return item.code & (DLGC_BUTTON | DLGC_STATIC); }
+bool HasMnemonicText(const DialogItem& item) {
+  if ((item.code & DLGC_STATIC) && (item.style & SS_NOPREFIX)) return false;
+  return item.code & (DLGC_BUTTON | DLGC_STATIC);
+}
 
 }  // namespace
 
@@ -52,6 +55,15 @@ std::size_t NextGroupItem(const std::vector<DialogItem>& items, std::size_t from
 }
 
 std::size_t FirstTabItem(const std::vector<DialogItem>& items) { return NextTabItem(items, kNoItem, false); }
+
+std::size_t FirstFocusItem(const std::vector<DialogItem>& items) {
+  const std::size_t stop = FirstTabItem(items);
+  if (stop != kNoItem) return stop;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (Usable(items[i]) && items[i].code != 0 && !(items[i].code & DLGC_STATIC)) return i;
+  }
+  return kNoItem;
+}
 
 std::vector<std::size_t> RadioGroupOthers(const std::vector<DialogItem>& items, std::size_t index) {
   std::vector<std::size_t> others;

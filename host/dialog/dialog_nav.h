@@ -36,6 +36,12 @@ std::size_t NextGroupItem(const std::vector<DialogItem>& items, std::size_t from
 // Where the focus goes when the dialog's WM_INITDIALOG answers TRUE.
 std::size_t FirstTabItem(const std::vector<DialogItem>& items);
 
+// Where the focus goes when a dialog becomes active and no control of it
+// had the focus before: the first tab stop, else the first visible, enabled
+// control that takes keys (not a static text, and not a window that answers
+// no dialog code at all, such as a picture window or a child dialog).
+std::size_t FirstFocusItem(const std::vector<DialogItem>& items);
+
 // The automatic radio buttons of index's group other than index: the ones
 // to uncheck when index gets checked.
 std::vector<std::size_t> RadioGroupOthers(const std::vector<DialogItem>& items, std::size_t index);

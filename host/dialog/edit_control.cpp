@@ -9,6 +9,7 @@
 #include "host/dialog/edit_keys.h"
 #include "host/dialog/edit_layout.h"
 #include "host/dialog/edit_view.h"
+#include "host/dialog/paint_tools.h"
 #include "host/dialog/window_table.h"
 #include "host/gdi.h"
 
@@ -18,6 +19,7 @@ namespace {
 struct Edit {
   EditModel model;
   DWORD style = 0;
+  bool border = false;  // WS_BORDER, taken off the window and drawn inside the client
   HFONT font = 0;
   int origin = 0;  // where the text starts in the field, as it scrolls
   bool focused = false;
@@ -29,22 +31,29 @@ WindowTable<Edit>& edits() {
   return table;
 }
 
-int FieldWidth(HWND hwnd) {
+// The client area inside the field's own border.
+RECT TextBox(HWND hwnd, const Edit& e) {
   RECT r;
   GetClientRect(hwnd, &r);
-  return std::max(1, static_cast<int>(r.right) - 2 * kEditMargin);
+  if (!e.border) return r;
+  return {1, 1, std::max(1, static_cast<int>(r.right) - 1), std::max(1, static_cast<int>(r.bottom) - 1)};
+}
+
+int FieldWidth(HWND hwnd, const Edit& e) {
+  const RECT r = TextBox(hwnd, e);
+  return std::max(1, static_cast<int>(r.right - r.left) - 2 * kEditMargin);
 }
 
 // Keeps the caret in view after any change of text or caret.
 void Reposition(HWND hwnd, Edit& e) {
   const std::vector<int> x = MeasureCaretPositions(e.model.text());
-  e.origin = EditTextOrigin(x, e.model.caret(), FieldWidth(hwnd), e.style, e.origin);
+  e.origin = EditTextOrigin(x, e.model.caret(), FieldWidth(hwnd, e), e.style, e.origin);
   InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 EditFitCheck FitsField(HWND hwnd, const Edit& e) {
   if (e.style & ES_AUTOHSCROLL) return {};
-  const int width = FieldWidth(hwnd);
+  const int width = FieldWidth(hwnd, e);
   return [width](const std::string& candidate) { return MeasureCaretPositions(candidate).back() + 1 <= width; };
 }
 
@@ -59,8 +68,9 @@ void Edited(HWND hwnd, Edit& e, EditChange change) {
   if (change.changed) NotifyParent(hwnd, EN_CHANGE);
 }
 
-std::size_t PositionAt(const Edit& e, LPARAM lParam) {
-  return EditHitTest(MeasureCaretPositions(e.model.text()), e.origin, GET_X_LPARAM(lParam) - kEditMargin);
+std::size_t PositionAt(HWND hwnd, const Edit& e, LPARAM lParam) {
+  return EditHitTest(MeasureCaretPositions(e.model.text()), e.origin,
+                     GET_X_LPARAM(lParam) - TextBox(hwnd, e).left - kEditMargin);
 }
 
 bool Down(int key) { return GetKeyState(key) < 0; }
@@ -71,7 +81,8 @@ void Paint(HWND hwnd, const Edit& e) {
   RECT client;
   GetClientRect(hwnd, &client);
   if (dc != 0) {
-    PaintEdit(dc, client,
+    if (e.border) paint::Frame(dc, client, paint::kFrame);
+    PaintEdit(dc, TextBox(hwnd, e),
               {&e.model, MeasureCaretPositions(e.model.text()), e.origin, e.focused, IsWindowEnabled(hwnd) != FALSE});
   }
   EndPaint(hwnd, &ps);
@@ -82,6 +93,10 @@ LRESULT Create(HWND hwnd, LPARAM lParam) {
   Edit& e = edits().make(hwnd);
   e.style = static_cast<DWORD>(cs->style);
   e.model.setText(cs->lpszName != nullptr ? cs->lpszName : "");
+  // The field draws its border itself, inside its client area, so that the
+  // client rectangle is the whole field (programs size dialogs from it).
+  e.border = (e.style & WS_BORDER) != 0;
+  if (e.border) SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(e.style & ~WS_BORDER));
   return DefWindowProc(hwnd, WM_NCCREATE, 0, lParam);
 }
 
@@ -100,7 +115,7 @@ LRESULT MouseDown(HWND hwnd, WPARAM keys, LPARAM lParam) {
   if (GetFocus() != hwnd) SetFocus(hwnd);
   Edit* e = edits().find(hwnd);
   if (e == nullptr || GetFocus() != hwnd) return 0;
-  e->model.pressAt(PositionAt(*e, lParam), (keys & MK_SHIFT) != 0);
+  e->model.pressAt(PositionAt(hwnd, *e, lParam), (keys & MK_SHIFT) != 0);
   e->selecting = true;
   SetCapture(hwnd);
   Reposition(hwnd, *e);
@@ -109,7 +124,7 @@ LRESULT MouseDown(HWND hwnd, WPARAM keys, LPARAM lParam) {
 
 LRESULT MouseMove(HWND hwnd, Edit& e, LPARAM lParam) {
   if (!e.selecting) return 0;
-  e.model.dragTo(PositionAt(e, lParam));
+  e.model.dragTo(PositionAt(hwnd, e, lParam));
   Reposition(hwnd, e);
   return 0;
 }

@@ -2,7 +2,9 @@
 // where the user clicks or moves it, a selection is shown highlighted while
 // the field has the focus, the text is aligned by ES_LEFT / ES_CENTER /
 // ES_RIGHT and scrolls sideways with ES_AUTOHSCROLL (without it the field
-// takes no more text than it can show). WS_BORDER is the window's frame.
+// takes no more text than it can show). A WS_BORDER field takes the style off
+// its window and draws the border inside its client area, as the platform's
+// field does.
 //
 // EM_SETSEL takes the start in wParam and the end in lParam (-1: the end of
 // the text; a start of -1 only drops the selection); EM_GETSEL answers both

@@ -42,10 +42,11 @@ void PaintEdit(HDC dc, const RECT& client, const EditPaint& p) {
   HGDIOBJ oldFont = SelectObject(dc, GetDialogFont());
   TEXTMETRIC tm;
   GetTextMetrics(dc, &tm);
-  const int y = std::max(0, static_cast<int>((client.bottom - tm.tmHeight) / 2));
-  const int x0 = kEditMargin + p.origin;
-  IntersectClipRect(dc, kEditMargin, 0, std::max(kEditMargin, static_cast<int>(client.right) - kEditMargin),
-                    client.bottom);
+  const int left = static_cast<int>(client.left) + kEditMargin;
+  const int y =
+      static_cast<int>(client.top) + std::max(0, static_cast<int>((client.bottom - client.top - tm.tmHeight) / 2));
+  const int x0 = left + p.origin;
+  IntersectClipRect(dc, left, client.top, std::max(left, static_cast<int>(client.right) - kEditMargin), client.bottom);
   SetBkMode(dc, TRANSPARENT);
   const std::string& text = p.model->text();
   const std::vector<std::size_t> offsets = detail::CodePointOffsets(text);

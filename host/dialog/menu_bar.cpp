@@ -87,6 +87,7 @@ void InstallMenuBar() {
   hooks.paint = PaintBar;
   hooks.press = MenuPressedAt;
   hooks.key = MenuKeyReached;
+  hooks.systemMenu = OpenSystemMenu;
   detail::SetMenuBarHooks(hooks);
 }
 

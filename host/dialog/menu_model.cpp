@@ -62,10 +62,17 @@ MenuBarGeometry LayoutMenuBar(const std::vector<MenuItemView>& bar, int width, c
 PopupGeometry LayoutPopup(const std::vector<MenuItemView>& items, const MenuTextWidth& textWidth, int itemHeight,
                           int separatorHeight) {
   PopupGeometry g;
+  // A text after a tab (the item's key) stands in a column of its own at
+  // the right.
   int widest = 0;
+  int widestKey = 0;
   for (const MenuItemView& item : items) {
-    if (!IsSeparator(item)) widest = std::max(widest, textWidth(ParseMnemonic(item.text).shown));
+    if (IsSeparator(item)) continue;
+    const std::size_t tab = item.text.find('\t');
+    widest = std::max(widest, textWidth(ParseMnemonic(item.text.substr(0, tab)).shown));
+    if (tab != std::string::npos) widestKey = std::max(widestKey, textWidth(item.text.substr(tab + 1)));
   }
+  if (widestKey > 0) widest += kMenuPopupPadding + widestKey;
   const int inner = kMenuCheckColumn + widest + kMenuPopupPadding;
   int y = kMenuPopupBorder;
   for (const MenuItemView& item : items) {
@@ -195,6 +202,9 @@ void MenuTracker::hoverBar(std::size_t index) {
   if (mode_ == Mode::Closed || index >= shape_->bar.size() || index == bar_) return;
   bar_ = index;
   item_ = kNoMenuItem;
+  // With the bar selected for the keyboard (Alt, or Esc out of a popup) the
+  // mouse only moves the highlight; a press opens the title.
+  if (mode_ == Mode::Bar) return;
   mode_ = hasPopup(index) ? Mode::Popup : Mode::Bar;
 }
 

@@ -46,7 +46,8 @@ MenuBarGeometry LayoutMenuBar(const std::vector<MenuItemView>& bar, int width, c
                               int rowHeight);
 
 // A popup: one row per item (a separator is a thin one), inside a border;
-// rectangles are relative to the popup's top-left corner.
+// rectangles are relative to the popup's top-left corner. The text after a
+// tab in an item ("Su&lje\tAlt+F4") is its key, in a column at the right.
 struct PopupGeometry {
   std::vector<RECT> items;
   SIZE size;
@@ -87,7 +88,8 @@ class MenuTracker {
   Outcome letter(char32_t c);
 
   // The mouse: a press on a bar item opens its popup (or closes it when it
-  // is already open), moving over the bar while open switches popups, moving
+  // is already open), moving over the bar while a popup is open switches
+  // popups (while only the bar is selected it moves the highlight), moving
   // over a popup highlights, releasing on a popup item chooses it, a press
   // anywhere else closes.
   Outcome pressBar(std::size_t index);

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "host/detail/menu_data.h"
+#include "host/detail/window_hooks.h"
 #include "host/dialog/dialog_manager.h"
+#include "host/dialog/dialog_window.h"
 #include "host/dialog/menu_view.h"
 #include "host/user.h"
 
@@ -23,6 +25,12 @@ struct Session {
   POINT popupOrigin;
   bool altHeld = false;
   std::optional<UINT> command;
+  // A window's system menu: one "bar item", its box (or its icon), whose
+  // popup holds the window commands; its choice is a WM_SYSCOMMAND.
+  bool system = false;
+  RECT box;              // screen
+  DWORD pressTime = 0;   // of the press that opened it (0: a key did)
+  UINT doubleClick = 0;  // what a second press on the box soon after does
   // What the bar and the popup show, to redraw only what changed.
   std::size_t shownBar = kNoMenuItem;
   std::size_t shownItem = kNoMenuItem;
@@ -39,7 +47,12 @@ bool IsPress(UINT m) { return m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK || m 
 bool IsRelease(UINT m) { return m == WM_LBUTTONUP || m == WM_RBUTTONUP; }
 bool IsKeyMessage(UINT m) { return m >= WM_KEYDOWN && m <= WM_SYSCHAR + 2; }
 
-std::size_t HitBar(const Session& s, POINT p) { return MenuItemAt(MenuBarItemRects(s.window, s.shape), p); }
+std::vector<RECT> BarRects(const Session& s) {
+  if (s.system) return {s.box};
+  return MenuBarItemRects(s.window, s.shape);
+}
+
+std::size_t HitBar(const Session& s, POINT p) { return MenuItemAt(BarRects(s), p); }
 
 std::size_t HitPopup(const Session& s, POINT p) {
   if (s.popup == 0) return kNoMenuItem;
@@ -68,12 +81,14 @@ POINT PopupPlace(const RECT& item, SIZE size) {
 
 void OpenPopup(Session& s, std::size_t index) {
   ClosePopup(s);
-  const detail::MenuData* data = detail::GetMenuData(s.menu);
-  if (data != nullptr && index < data->items.size()) {
-    SendMessage(s.window, WM_INITMENUPOPUP, data->items[index].popup, MAKELPARAM(static_cast<WORD>(index), FALSE));
+  if (!s.system) {
+    const detail::MenuData* data = detail::GetMenuData(s.menu);
+    if (data != nullptr && index < data->items.size()) {
+      SendMessage(s.window, WM_INITMENUPOPUP, data->items[index].popup, MAKELPARAM(static_cast<WORD>(index), FALSE));
+    }
+    s.shape = ShapeOfMenu(s.menu);  // the window may have changed its items just now
   }
-  s.shape = ShapeOfMenu(s.menu);  // the window may have changed its items just now
-  const std::vector<RECT> bar = MenuBarItemRects(s.window, s.shape);
+  const std::vector<RECT> bar = BarRects(s);
   if (index >= bar.size() || index >= s.shape.popups.size()) return;
   s.popupGeometry = MenuPopupGeometry(s.shape.popups[index]);
   s.popupOrigin = PopupPlace(bar[index], s.popupGeometry.size);
@@ -98,8 +113,9 @@ void Sync(Session& s) {
     InvalidateRect(s.popup, nullptr, FALSE);
   }
   s.shownItem = t.popupItem();
+  if (s.system) detail::ShowSystemMenuOpen(open ? s.window : 0);
   const std::size_t bar = open ? t.barItem() : kNoMenuItem;
-  if (bar != s.shownBar) DrawMenuBar(s.window);
+  if (bar != s.shownBar && !s.system) DrawMenuBar(s.window);
   s.shownBar = bar;
 }
 
@@ -118,6 +134,12 @@ void Mouse(Session& s, const MSG& msg) {
     return;
   }
   if (IsPress(msg.message)) {
+    if (s.system && bar != kNoMenuItem && msg.message == WM_LBUTTONDOWN && s.pressTime != 0 &&
+        msg.time - s.pressTime <= GetDoubleClickTime()) {
+      Take(s, t.pressOutside());
+      s.command = s.doubleClick;
+      return;
+    }
     if (bar != kNoMenuItem) return Take(s, t.pressBar(bar));
     if (!InPopup(s, msg.pt)) Take(s, t.pressOutside());
     return;
@@ -154,7 +176,12 @@ void Key(Session& s, MSG& msg) {
   }
 }
 
-void Idle(const Session& s) { SendMessage(s.window, WM_ENTERIDLE, MSGF_MENU, s.popup); }
+// A child's system menu tells the top-level window, which owns the loop
+// the menu interrupts.
+void Idle(const Session& s) {
+  HWND owner = s.system ? TopLevelWindow(s.window) : s.window;
+  SendMessage(owner, WM_ENTERIDLE, MSGF_MENU, s.popup);
+}
 
 void Loop(Session& s) {
   MSG msg;
@@ -179,9 +206,27 @@ void Loop(Session& s) {
 void Finish(Session& s) {
   ClosePopup(s);
   current() = nullptr;
+  if (s.system) detail::ShowSystemMenuOpen(0);
   if (GetCapture() == s.window) ReleaseCapture();
+  if (s.system) {
+    if (s.command && IsWindow(s.window)) SendMessage(s.window, WM_SYSCOMMAND, *s.command, 0);
+    return;
+  }
   if (IsWindow(s.window)) DrawMenuBar(s.window);
   if (s.command && IsWindow(s.window)) SendMessage(s.window, WM_COMMAND, *s.command, 0);
+}
+
+template <typename Start>
+void Run(Session& s, Start start) {
+  HWND window = s.window;
+  s.tracker = std::make_unique<MenuTracker>(&s.shape);
+  s.altHeld = GetKeyState(VK_MENU) < 0;
+  current() = &s;
+  Take(s, start(*s.tracker));
+  Sync(s);
+  SetCapture(window);
+  Loop(s);
+  Finish(s);
 }
 
 template <typename Start>
@@ -193,14 +238,67 @@ void Run(HWND window, HMENU menu, Start start) {
   SendMessage(window, WM_INITMENU, menu, 0);
   s.shape = ShapeOfMenu(menu);
   if (s.shape.bar.empty()) return;
-  s.tracker = std::make_unique<MenuTracker>(&s.shape);
-  s.altHeld = GetKeyState(VK_MENU) < 0;
-  current() = &s;
-  Take(s, start(*s.tracker));
-  Sync(s);
-  SetCapture(window);
-  Loop(s);
-  Finish(s);
+  Run(s, start);
+}
+
+// The window commands, in the platform's order, greyed where the window's
+// styles or its state leave nothing to do; a window that can neither be
+// sized nor minimised nor maximised (a dialog) has Siirrä and Sulje alone.
+std::vector<MenuItemView> SystemMenuItems(HWND window) {
+  const auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+  const bool iconic = IsIconic(window) != FALSE, zoomed = IsZoomed(window) != FALSE;
+  const bool child = (style & WS_CHILD) != 0;
+  auto item = [](const char* text, UINT id, bool enabled) {
+    return MenuItemView{text, static_cast<UINT>(enabled ? 0 : MF_GRAYED), id};
+  };
+  const char* close = child ? "Su&lje" : "Su&lje\tAlt+F4";
+  const MenuItemView separator{"", MF_SEPARATOR, 0};
+  if ((style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) == 0) {
+    return {item("&Siirrä", SC_MOVE, !iconic), separator, item(close, SC_CLOSE, true)};
+  }
+  return {
+      item("&Palauta", SC_RESTORE, iconic || zoomed),
+      item("&Siirrä", SC_MOVE, !zoomed),
+      item("&Muuta kokoa", SC_SIZE, (style & WS_THICKFRAME) && !iconic && !zoomed),
+      item("Pie&nennä", SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !iconic),
+      item("Suu&renna", SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !zoomed),
+      separator,
+      item(close, SC_CLOSE, true),
+  };
+}
+
+// The system-menu box on the screen: the caption's left end, or the icon.
+RECT SystemBox(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  if (IsIconic(window)) return r;
+  RECT client;
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const int frame = origin.x - r.left;
+  const int caption = GetSystemMetrics(SM_CYCAPTION);
+  return {origin.x, r.top + frame, origin.x + caption - 1, r.top + frame + caption - 1};
+}
+
+void SystemMenuOpened(HWND window, bool byKey, DWORD pressTime) {
+  if (current() != nullptr || !IsWindow(window)) return;
+  Session s;
+  s.window = window;
+  s.system = true;
+  s.box = SystemBox(window);
+  s.pressTime = byKey ? 0 : pressTime;
+  s.doubleClick = IsIconic(window) ? SC_RESTORE : SC_CLOSE;
+  s.shape.bar = {{"", MF_POPUP, 0}};
+  s.shape.popups = {SystemMenuItems(window)};
+  if (byKey) {
+    Run(s, [](MenuTracker& t) {
+      t.menuKey();
+      return t.key(VK_DOWN);
+    });
+    return;
+  }
+  Run(s, [](MenuTracker& t) { return t.pressBar(0); });
 }
 
 // Alt pressed alone: the bar is highlighted when Alt comes up with nothing
@@ -266,6 +364,8 @@ bool MenuKeyReached(HWND window, HMENU menu, UINT message, WPARAM wParam, LPARAM
   AltPressed(window, menu);
   return true;
 }
+
+void OpenSystemMenu(HWND window, bool byKey, DWORD pressTime) { SystemMenuOpened(window, byKey, pressTime); }
 
 void ForgetMenuSession() { current() = nullptr; }
 

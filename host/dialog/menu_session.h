@@ -28,6 +28,11 @@ const MenuSessionView* CurrentMenuSession();
 // How a choice starts.
 void MenuPressedAt(HWND window, HMENU menu, POINT screen);  // a press on the bar
 bool MenuKeyReached(HWND window, HMENU menu, UINT message, WPARAM wParam, LPARAM lParam);
+// A window's system menu: its box's popup of window commands (Palauta,
+// Siirrä, Muuta kokoa, Pienennä, Suurenna, Sulje), each chosen as a
+// WM_SYSCOMMAND. A second press on the box within the double-click time of
+// the press that opened it closes the window (restores it when minimised).
+void OpenSystemMenu(HWND window, bool byKey, DWORD pressTime);
 
 // The class of the popups' windows, which draw the session's open popup.
 inline constexpr const char* kMenuPopupClassName = "#32768";

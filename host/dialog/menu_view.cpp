@@ -158,7 +158,11 @@ void PaintMenuPopup(HDC dc, const std::vector<MenuItemView>& items, const PopupG
     const COLORREF colour = ItemText(item, lit);
     if (item.flags & MF_CHECKED) Tick(dc, r.left + 4, r.top + (r.bottom - r.top) / 2 - 4, colour);
     const RECT text{r.left + kMenuCheckColumn, r.top, r.right, r.bottom};
-    Text(dc, item.text.c_str(), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE, colour);
+    const std::size_t tab = item.text.find('\t');
+    Text(dc, item.text.substr(0, tab).c_str(), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE, colour);
+    if (tab == std::string::npos) continue;
+    const RECT key{text.left, r.top, r.right - kMenuPopupPadding, r.bottom};
+    Text(dc, item.text.substr(tab + 1).c_str(), key, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, colour);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "host/dialog/button_control.h"
 #include "host/dialog/dialog_manager.h"
 #include "host/dialog/paint_tools.h"
+#include "host/dialog/static_control.h"
 #include "host/gdi.h"
 
 namespace host::dialog {
@@ -24,9 +25,12 @@ constexpr int kNarrowest = 120;  // client width
 struct Box {
   std::string text;
   UINT type = 0;
-  RECT textRect;
   POINT icon;
 };
+
+// The message is a static control of the box, as on the platform, so that
+// whatever reads the window list sees which message is shown.
+constexpr WORD kTextId = 0xFFFF;
 
 Box* BoxOf(HWND hwnd) { return reinterpret_cast<Box*>(GetWindowLongPtr(hwnd, DWL_USER)); }
 
@@ -77,7 +81,8 @@ void Layout(HWND hwnd, Box& box) {
   const int height = kMargin + contentHeight + kGap + kButtonHeight + kMargin;
   box.icon = {kMargin, kMargin + (contentHeight - (icon ? kMessageBoxIconSize : 0)) / 2};
   const int textTop = kMargin + (contentHeight - text.cy) / 2;
-  box.textRect = {kMargin + iconWidth, textTop, kMargin + iconWidth + text.cx, textTop + text.cy};
+  CreateWindowEx(0, kStaticClassName, box.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                 kMargin + iconWidth, textTop, text.cx, text.cy, hwnd, static_cast<HMENU>(kTextId), 0, nullptr);
   PlaceButtons(hwnd, buttons, width, height - kMargin - kButtonHeight);
   // The frame around the client area, and the box in the middle of the screen.
   RECT w, c;
@@ -94,7 +99,6 @@ void Paint(HWND hwnd, const Box& box) {
   HDC dc = BeginPaint(hwnd, &ps);
   if (dc != 0) {
     PaintMessageBoxIcon(dc, box.icon.x, box.icon.y, MessageBoxIconOf(box.type));
-    paint::Text(dc, box.text.c_str(), box.textRect, kTextFormat, paint::kText);
   }
   EndPaint(hwnd, &ps);
 }

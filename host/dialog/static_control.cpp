@@ -27,7 +27,8 @@ void Paint(HWND hwnd) {
   std::string text(static_cast<std::size_t>(GetWindowTextLength(hwnd)) + 1, '\0');
   text.resize(static_cast<std::size_t>(GetWindowText(hwnd, text.data(), static_cast<int>(text.size()))));
   const auto style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-  paint::Text(dc, text.c_str(), r, Alignment(style) | DT_WORDBREAK,
+  const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+  paint::Text(dc, text.c_str(), r, Alignment(style) | DT_WORDBREAK | prefix,
               IsWindowEnabled(hwnd) ? paint::kText : paint::kGrayText);
   EndPaint(hwnd, &ps);
 }

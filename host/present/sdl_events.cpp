@@ -54,6 +54,10 @@ WORD VirtualKey(SDL_Keycode k) {
     case SDLK_KP_COMMA: return VK_OEM_COMMA;
     case SDLK_PERIOD:
     case SDLK_KP_PERIOD: return VK_OEM_PERIOD;
+    // A Finnish keyboard's own letters come as their characters.
+    case 0xE4: return VK_OEM_7;
+    case 0xF6: return VK_OEM_3;
+    case 0xE5: return VK_OEM_6;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return VK_SHIFT;
     case SDLK_LCTRL:

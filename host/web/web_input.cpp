@@ -57,6 +57,13 @@ WORD CharacterKey(char c) {
   return 0;
 }
 
+WORD FinnishLetterKey(std::string_view symbol) {
+  if (symbol == "ä" || symbol == "Ä") return VK_OEM_7;
+  if (symbol == "ö" || symbol == "Ö") return VK_OEM_3;
+  if (symbol == "å" || symbol == "Å") return VK_OEM_6;
+  return 0;
+}
+
 bool IsPrefix(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 WORD VirtualKey(const PageEvent& e) {
@@ -69,6 +76,10 @@ WORD VirtualKey(const PageEvent& e) {
   if (WORD named = Find(std::begin(kNamedKeys), std::end(kNamedKeys), key)) return named;
   if (WORD pad = Find(std::begin(kPadKeys), std::end(kPadKeys), code)) return pad;
   if (IsPrefix(code, "Numpad")) return key.size() == 1 ? CharacterKey(key[0] == ',' ? '.' : key[0]) : 0;
+  // A Finnish keyboard's own letters, by what the key typed or, failing
+  // that, the symbol on the key.
+  if (WORD letter = FinnishLetterKey(key)) return letter;
+  if (WORD letter = FinnishLetterKey(base)) return letter;
   if (base.size() == 1) return CharacterKey(base[0]);
   // Without the layout the key's own symbol is not known: a digit key is
   // a digit with Shift too, and the rest go by what they typed.

@@ -112,6 +112,14 @@ void ChooseHostIcon(HICON icon, bool explicitly) {
   s.presenter->SetIcon(ImageOf(*c));
 }
 
+bool IconImage(const Window& w, CursorImage* out) {
+  CursorObject* c = w.cls != nullptr ? Lookup(w.cls->wc.hIcon) : nullptr;
+  if (c == nullptr) c = Lookup(LoadIcon(0, IDI_APPLICATION));
+  if (c == nullptr) return false;
+  *out = ImageOf(*c);
+  return true;
+}
+
 void FreeCursors() {
   Cursors& c = cursors();
   for (const auto& [h, object] : c.objects) detail::FreeHandle(h);

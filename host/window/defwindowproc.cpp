@@ -47,8 +47,13 @@ LRESULT NonClientPress(Window* w, WPARAM hit, LPARAM lParam) {
   if (code == HTCAPTION) return Call(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
   // SC_SIZE carries which edge in its low bits: 1 left ... 8 bottom right.
   if (IsSizingHit(code)) return Call(w, WM_SYSCOMMAND, SC_SIZE + (code - HTLEFT + 1), lParam);
-  if (code == HTCLOSE) {
-    StartTracking(w, HTCLOSE);
+  if (code == HTSYSMENU) {
+    OpenSystemMenu(w, false, GetMessageTime());
+    return 0;
+  }
+  if (code == HTMINBUTTON || code == HTMAXBUTTON) {
+    StartTracking(w, code);
+    MarkFrameDirty(w);
     return 0;
   }
   if (code == HTMENU && MenuHooks().press != nullptr) {
@@ -57,13 +62,90 @@ LRESULT NonClientPress(Window* w, WPARAM hit, LPARAM lParam) {
   return 0;
 }
 
-LRESULT SysCommand(Window* w, WPARAM wParam) {
+// A double-click on the system-menu box closes, on an icon restores, and on
+// the caption of a window that can be maximised maximises or restores it;
+// anywhere else it is a press as the first one was.
+LRESULT NonClientDoubleClick(Window* w, WPARAM hit, LPARAM lParam) {
+  auto code = static_cast<LRESULT>(hit);
+  if (w->style & WS_MINIMIZE) return Call(w, WM_SYSCOMMAND, SC_RESTORE, lParam);
+  if (code == HTSYSMENU) return Call(w, WM_SYSCOMMAND, SC_CLOSE, lParam);
+  if (code == HTCAPTION && (w->style & WS_MAXIMIZEBOX)) {
+    return Call(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+  }
+  return NonClientPress(w, hit, lParam);
+}
+
+// The captioned child whose system menu Alt+- opens: the one the key came
+// from or lies in, else the one drawn active.
+Window* SystemMenuChild(Window* w) {
+  auto wanted = [](const Window* c) {
+    return c != nullptr && !IsTopLevel(*c) && (c->style & WS_CAPTION) == WS_CAPTION && (c->style & WS_SYSMENU);
+  };
+  Window* top = TopLevelOf(w);
+  // The key travels up from the focus to the top-level window's default.
+  Window* focus = Find(sys().focus);
+  for (Window* from : {w, focus}) {
+    if (from == nullptr || TopLevelOf(from) != top) continue;
+    for (Window* c = from; c != nullptr && !c->isDesktop; c = c->parent) {
+      if (wanted(c)) return c;
+    }
+  }
+  for (Window* c = top != nullptr ? top->activeChild : nullptr; c != nullptr; c = c->activeChild) {
+    if (wanted(c)) return c;
+  }
+  return nullptr;
+}
+
+// Alt+Space opens the top-level window's system menu and Alt+- a child's.
+bool SystemMenuKey(Window* w, WPARAM character) {
+  if (character == ' ') {
+    Window* top = TopLevelOf(w);
+    if (top != nullptr && (top->style & WS_SYSMENU)) Call(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    return true;
+  }
+  if (character != '-') return false;
+  if (Window* child = SystemMenuChild(w)) Call(child, WM_SYSCOMMAND, SC_KEYMENU, '-');
+  return true;
+}
+
+LRESULT SysCommand(Window* w, WPARAM wParam, LPARAM lParam) {
+  const WPARAM low = wParam & 0xF;
   switch (wParam & kCommandMask) {
-    case SC_MOVE: StartTracking(w, HTCAPTION); return 0;
-    case SC_SIZE:
-      if ((wParam & 0xF) >= 1 && (wParam & 0xF) <= 8) StartTracking(w, HTLEFT + static_cast<LRESULT>(wParam & 0xF) - 1);
+    case SC_MOVE:
+      // From the system menu (no low bits) the arrow keys move it.
+      if (low == 0) {
+        StartKeyboardTracking(w, HTCAPTION);
+      } else {
+        StartTracking(w, HTCAPTION);
+      }
       return 0;
+    case SC_SIZE:
+      if (low == 0) {
+        StartKeyboardTracking(w, HTBORDER);
+      } else if (low <= 8) {
+        StartTracking(w, HTLEFT + static_cast<LRESULT>(low) - 1);
+      }
+      return 0;
+    case SC_MINIMIZE: Minimize(w, true); return 0;
+    case SC_MAXIMIZE: Maximize(w); return 0;
+    case SC_RESTORE: {
+      const bool wasIconic = (w->style & WS_MINIMIZE) != 0;
+      Restore(w);
+      if (!wasIconic || w->dead) return 0;
+      if (IsTopLevel(*w)) Activate(w, WA_ACTIVE);
+      // The icon had the focus itself; the window hands it on again (a
+      // dialog to its control).
+      if (!w->dead && sys().focus == w->handle) {
+        sys().focus = 0;
+        SetFocus(w->handle);
+      }
+      return 0;
+    }
     case SC_CLOSE: Call(w, WM_CLOSE, 0, 0); return 0;
+    case SC_MOUSEMENU: OpenSystemMenu(w, false, static_cast<DWORD>(lParam)); return 0;
+    case SC_KEYMENU:
+      if (lParam == ' ' || lParam == '-') OpenSystemMenu(w, true, 0);
+      return 0;
   }
   return 0;
 }
@@ -88,6 +170,11 @@ bool MenuKey(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+void OpenSystemMenu(Window* w, bool byKey, DWORD pressTime) {
+  if ((w->style & WS_SYSMENU) == 0 || MenuHooks().systemMenu == nullptr) return;
+  MenuHooks().systemMenu(w->handle, byKey, pressTime);
+}
+
 const detail::MenuBarHooks& MenuHooks() { return MutableMenuHooks(); }
 
 detail::MenuBarHooks& MutableMenuHooks() {
@@ -99,6 +186,15 @@ detail::MenuBarHooks& MutableMenuHooks() {
 
 namespace host::detail {
 void SetMenuBarHooks(const MenuBarHooks& hooks) { window::MutableMenuHooks() = hooks; }
+
+void ShowSystemMenuOpen(HWND hwnd) {
+  window::System& s = window::sys();
+  if (s.systemMenuOpen == hwnd) return;
+  for (HWND h : {s.systemMenuOpen, hwnd}) {
+    if (window::Window* w = window::Find(h)) window::MarkFrameDirty(w);
+  }
+  s.systemMenuOpen = hwnd;
+}
 }  // namespace host::detail
 
 namespace host {
@@ -133,7 +229,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETCURSOR: return SetCursorFor(w, wParam, lParam);
     case WM_NCLBUTTONDOWN: return NonClientPress(w, wParam, lParam);
-    case WM_SYSCOMMAND: return SysCommand(w, wParam);
+    case WM_NCLBUTTONDBLCLK: return NonClientDoubleClick(w, wParam, lParam);
+    case WM_SYSCOMMAND: return SysCommand(w, wParam, lParam);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_ERASEBKGND: return EraseBackground(*w, static_cast<HDC>(wParam));
     case WM_PAINT: {
@@ -152,7 +249,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (MenuKey(w, message, wParam, lParam)) return 0;
       if (wParam == 0x73 && IsTopLevel(*w)) Call(w, WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
       return 0;
-    case WM_SYSCHAR: MenuKey(w, message, wParam, lParam); return 0;
+    case WM_SYSCHAR:
+      if (SystemMenuKey(w, wParam)) return 0;
+      MenuKey(w, message, wParam, lParam);
+      return 0;
   }
   return 0;
 }

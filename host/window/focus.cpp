@@ -67,6 +67,11 @@ void Activate(Window* top, WORD how) {
   if (f == nullptr || TopLevelOf(f) != top) SetFocus(top->handle);
 }
 
+// With no other window to take it, the activation stays where it is.
+void ActivateNext(Window* leaving) {
+  if (Window* next = NextActive(leaving)) Activate(next, WA_ACTIVE);
+}
+
 void MarkActiveChild(Window* clicked) {
   for (Window* w = clicked; w != nullptr && !IsTopLevel(*w) && !w->isDesktop; w = w->parent) {
     if ((w->style & WS_CAPTION) != WS_CAPTION) continue;

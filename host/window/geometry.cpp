@@ -9,8 +9,11 @@ namespace {
 
 constexpr int kThickFrame = 4;
 constexpr int kCaptionBar = 19;  // the caption's own height; a line follows it
-constexpr int kCloseBox = 15;
 constexpr int kMenuBar = 18;
+// The smallest window the user can size: the frame, three caption boxes
+// and a few letters of the title across, the frame and the caption down.
+constexpr int kMinTrackWidth = 2 * kThickFrame + 3 * (kCaptionBar + 1) + 48;
+constexpr int kMinTrackHeight = 2 * kThickFrame + kCaptionBar + 1;
 
 bool HasModalFrame(const Window& w) {
   if (w.exStyle & WS_EX_DLGMODALFRAME) return true;
@@ -33,6 +36,11 @@ Layout LayoutOf(const Window& w) {
     l.client = {0, 0, width, height};
     return l;
   }
+  if (w.style & WS_MINIMIZE) {
+    l.iconic = true;
+    l.client = {0, 0, 0, 0};
+    return l;
+  }
   l.thick = (w.style & WS_THICKFRAME) != 0;
   if (l.thick || HasModalFrame(w)) {
     l.frame = kThickFrame;
@@ -43,9 +51,20 @@ Layout LayoutOf(const Window& w) {
   if ((w.style & WS_CAPTION) == WS_CAPTION) {
     l.caption = {l.frame, y, width - l.frame, y + kCaptionBar};
     y += kCaptionBar + 1;
+    // Each box is as wide as the caption is high, a black line on its
+    // inner side included.
+    const int box = kCaptionBar;
+    int right = l.caption.right;
+    if (w.style & WS_MAXIMIZEBOX) {
+      l.maxBox = {std::max(l.caption.left, right - box), l.caption.top, right, l.caption.bottom};
+      right = l.maxBox.left;
+    }
+    if (w.style & WS_MINIMIZEBOX) {
+      l.minBox = {std::max(l.caption.left, right - box), l.caption.top, right, l.caption.bottom};
+      right = l.minBox.left;
+    }
     if (w.style & WS_SYSMENU) {
-      int top = l.caption.top + (kCaptionBar - kCloseBox) / 2;
-      l.closeBox = {l.caption.right - 2 - kCloseBox, top, l.caption.right - 2, top + kCloseBox};
+      l.sysBox = {l.caption.left, l.caption.top, std::min(right, l.caption.left + box), l.caption.bottom};
     }
   }
   if (IsTopLevel(w) && w.menu != 0) {
@@ -160,6 +179,8 @@ int GetSystemMetrics(int index) {
     case SM_CXFRAME:
     case SM_CYFRAME: return kThickFrame;
     case SM_CYMENU: return kMenuBar;
+    case SM_CXMINTRACK: return kMinTrackWidth;
+    case SM_CYMINTRACK: return kMinTrackHeight;
   }
   return 0;
 }

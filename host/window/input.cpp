@@ -3,7 +3,9 @@
 // of the moment the program takes the input, as a user would expect after
 // an earlier click closed or moved a window.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 
 #include "host/detail/utf8.h"
 #include "host/detail/window_hooks.h"
@@ -90,7 +92,17 @@ void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   m.wParam = wParam;
   m.lParam = lParam;
   m.pt = sys().mouse;
+  m.time = NowTime();
   sys().queue.push_back(m);
+}
+
+// A second press of the left button soon after the first, at the same
+// place of the same window's frame, is a double-click there. Only the frame
+// has them: no class here asks for double-clicks in its client area.
+bool IsDoubleClick(const Window& target, LRESULT hit, POINT pt, DWORD now) {
+  const LastPress& last = sys().lastPress;
+  return hit != HTCLIENT && last.hwnd == target.handle && last.hit == hit && now - last.time <= kDoubleClickTime &&
+         std::abs(pt.x - last.at.x) <= kDoubleClickReach && std::abs(pt.y - last.at.y) <= kDoubleClickReach;
 }
 
 // A press activates its top-level window unless the window under it
@@ -127,6 +139,13 @@ void Mouse(const InputEvent& e, UINT clientMessage, bool press) {
     if (target->dead) return;
   }
   if (target->isDesktop) return;
+  if (press && clientMessage == WM_LBUTTONDOWN) {
+    const DWORD now = NowTime();
+    const bool twice = !captured && IsDoubleClick(*target, hit, pt, now);
+    if (twice) clientMessage = WM_LBUTTONDBLCLK;
+    // A third press starts a new pair.
+    s.lastPress = twice ? LastPress{} : LastPress{target->handle, captured ? HTCLIENT : hit, pt, now};
+  }
   if (hit == HTCLIENT) {
     POINT o = ClientOrigin(*target);
     Post(target->handle, clientMessage, MouseKeys(), MAKEPOINTLPARAM(pt.x - o.x, pt.y - o.y));
@@ -209,6 +228,11 @@ void CloseScreen() {
 }
 
 }  // namespace
+
+DWORD NowTime() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
 
 void TakeInput(const InputEvent& e) {
   System& s = sys();

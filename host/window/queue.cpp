@@ -25,7 +25,10 @@ bool Take(MSG* out, HWND hwnd, UINT first, UINT last, bool remove) {
     for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
       if (!InRange(it->message, first, last) || !ForWindow(it->hwnd, hwnd)) continue;
       *out = *it;
-      if (remove) s.queue.erase(it);
+      if (remove) {
+        s.messageTime = it->time;
+        s.queue.erase(it);
+      }
       return true;
     }
     if (s.quitPosted) {
@@ -66,9 +69,14 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   m.wParam = wParam;
   m.lParam = lParam;
   m.pt = sys().mouse;
+  m.time = NowTime();
   sys().queue.push_back(m);
   return TRUE;
 }
+
+DWORD GetMessageTime() { return sys().messageTime; }
+
+UINT GetDoubleClickTime() { return kDoubleClickTime; }
 
 void PostQuitMessage(int exitCode) {
   EnsureRunning();
@@ -108,9 +116,15 @@ BOOL TranslateMessage(const MSG* msg) {
   if (msg->message == WM_KEYDOWN) {
     ch = detail::KeyMessageCharacter(msg->lParam);
   } else if (msg->message == WM_SYSKEYDOWN) {
-    // Alt with a letter or digit: the character menus use as a mnemonic.
+    // Alt with a letter or digit: the character menus use as a mnemonic
+    // (the Finnish keyboard's own letters too, as in "V&ärit").
     WORD key = static_cast<WORD>(msg->wParam);
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) ch = key >= 'A' ? key - 'A' + 'a' : key;
+    if (key == VK_SPACE) ch = U' ';      // the window's system menu
+    if (key == VK_OEM_MINUS) ch = U'-';  // a child's
+    if (key == VK_OEM_7) ch = U'ä';
+    if (key == VK_OEM_3) ch = U'ö';
+    if (key == VK_OEM_6) ch = U'å';
     charMessage = WM_SYSCHAR;
   }
   if (ch == 0) return FALSE;

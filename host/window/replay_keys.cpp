@@ -14,29 +14,37 @@ struct NamedKey {
   const char* name;
   WORD key;
   char32_t character;
+  char32_t shifted;  // what it types with Shift, on a Finnish keyboard
 };
 
 constexpr NamedKey kKeys[] = {
-    {"enter", VK_RETURN, U'\r'},
-    {"tab", VK_TAB, U'\t'},
-    {"esc", VK_ESCAPE, 0x1B},
-    {"escape", VK_ESCAPE, 0x1B},
-    {"backspace", VK_BACK, 0x08},
-    {"space", VK_SPACE, U' '},
-    {"delete", VK_DELETE, 0},
-    {"insert", VK_INSERT, 0},
-    {"home", VK_HOME, 0},
-    {"end", VK_END, 0},
-    {"pageup", VK_PRIOR, 0},
-    {"pagedown", VK_NEXT, 0},
-    {"left", VK_LEFT, 0},
-    {"right", VK_RIGHT, 0},
-    {"up", VK_UP, 0},
-    {"down", VK_DOWN, 0},
-    {"plus", VK_OEM_PLUS, U'+'},
-    {"minus", VK_OEM_MINUS, U'-'},
-    {"comma", VK_OEM_COMMA, U','},
-    {"period", VK_OEM_PERIOD, U'.'},
+    {"enter", VK_RETURN, U'\r', U'\r'},
+    {"tab", VK_TAB, U'\t', U'\t'},
+    {"esc", VK_ESCAPE, 0x1B, 0x1B},
+    {"escape", VK_ESCAPE, 0x1B, 0x1B},
+    {"backspace", VK_BACK, 0x08, 0x08},
+    {"space", VK_SPACE, U' ', U' '},
+    {"delete", VK_DELETE, 0, 0},
+    {"insert", VK_INSERT, 0, 0},
+    {"home", VK_HOME, 0, 0},
+    {"end", VK_END, 0, 0},
+    {"pageup", VK_PRIOR, 0, 0},
+    {"pagedown", VK_NEXT, 0, 0},
+    {"left", VK_LEFT, 0, 0},
+    {"right", VK_RIGHT, 0, 0},
+    {"up", VK_UP, 0, 0},
+    {"down", VK_DOWN, 0, 0},
+    {"plus", VK_OEM_PLUS, U'+', U'?'},
+    {"minus", VK_OEM_MINUS, U'-', U'_'},
+    {"comma", VK_OEM_COMMA, U',', U';'},
+    {"period", VK_OEM_PERIOD, U'.', U':'},
+    // The letters of the Finnish keyboard beyond A..Z, named in either case.
+    {"ä", VK_OEM_7, U'ä', U'Ä'},
+    {"Ä", VK_OEM_7, U'ä', U'Ä'},
+    {"ö", VK_OEM_3, U'ö', U'Ö'},
+    {"Ö", VK_OEM_3, U'ö', U'Ö'},
+    {"å", VK_OEM_6, U'å', U'Å'},
+    {"Å", VK_OEM_6, U'å', U'Å'},
 };
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -90,7 +98,7 @@ bool Key(const std::string& name, bool shift, WORD* key, char32_t* character) {
   for (const NamedKey& k : kKeys) {
     if (name != k.name) continue;
     *key = k.key;
-    *character = k.character;
+    *character = shift ? k.shifted : k.character;
     return true;
   }
   return false;

@@ -48,6 +48,11 @@ struct Window {
   bool ncDirty = false;
   bool ncActive = false;
   std::array<int, 3> scroll{};
+  // Where the window lies when neither minimised nor maximised, while it is
+  // one of them (WS_MINIMIZE, WS_MAXIMIZE in style).
+  RECT normalRect;
+  POINT iconPlace;  // where its icon lay last, once it has been minimised
+  bool hasIconPlace = false;
   int beginPaints = 0;
   // A destroyed window keeps its object while a handler still runs on it.
   int busy = 0;
@@ -67,10 +72,23 @@ struct LiveDC {
 
 struct DragState {
   HWND hwnd = 0;
-  LRESULT hit = 0;  // HTCAPTION, a frame part, or HTCLOSE
+  LRESULT hit = 0;  // HTCAPTION, a frame part, HTMINBUTTON or HTMAXBUTTON
   POINT start;
   RECT startRect;
+  bool keyboard = false;  // Siirrä or Muuta kokoa from the system menu: the arrows move it
+  bool moved = false;
+  DWORD pressTime = 0;  // of the press that started it
 };
+
+// The last press of the left button, to tell a double-click.
+struct LastPress {
+  HWND hwnd = 0;
+  LRESULT hit = HTNOWHERE;
+  POINT at;
+  DWORD time = 0;
+};
+inline constexpr DWORD kDoubleClickTime = 500;  // milliseconds
+inline constexpr int kDoubleClickReach = 4;     // pixels either way
 
 // Feeds a program from somewhere other than the presenter when it waits
 // for input (a replay script). Returns false when no input will come.
@@ -101,6 +119,9 @@ struct System {
   HWND active = 0;
   HWND capture = 0;
   POINT mouse;
+  LastPress lastPress;
+  HWND systemMenuOpen = 0;  // its system-menu box is drawn pressed
+  DWORD messageTime = 0;    // GetMessageTime
   std::array<bool, 256> keys{};
   DragState drag;
 
@@ -156,11 +177,17 @@ void ReleaseObject(Window* w);  // frees a dead object nobody runs on
 struct Layout {
   int frame = 0;  // width of the sizing frame or border on each side
   bool thick = false;
-  RECT caption;   // empty when there is none
-  RECT closeBox;  // empty when there is none
-  RECT menuBar;   // empty when there is none
+  bool iconic = false;  // minimised: the whole window is its icon and title
+  RECT caption;         // empty when there is none
+  RECT sysBox;          // the system-menu box at the caption's left; empty when there is none
+  RECT minBox;          // the minimise and maximise (or restore) boxes at its right
+  RECT maxBox;
+  RECT menuBar;  // empty when there is none
   RECT client;
 };
+inline constexpr int kIconSize = 32;
+inline constexpr int kIconCellWidth = 72;  // a minimised window: its icon above its title
+inline constexpr int kIconCellHeight = 52;
 Layout LayoutOf(const Window& w);
 RECT WindowScreenRect(const Window& w);
 RECT ClientScreenRect(const Window& w);
@@ -209,6 +236,21 @@ void ScreenResized();
 
 // Non-client.
 LRESULT HitTest(const Window& w, POINT screen);
+// Minimising, maximising and restoring (SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE).
+void Minimize(Window* w, bool activateNext);
+void Maximize(Window* w);
+void Restore(Window* w);
+// The screen's (or the parent's client) area a window is maximised into.
+RECT MaximizedRect(const Window& w);
+// The system menu of a window opens (SC_KEYMENU, a press on its box or a
+// click on its icon); pressTime tells a double-click on the box apart.
+void OpenSystemMenu(Window* w, bool byKey, DWORD pressTime);
+// The icon a minimised window shows: its class's, or the system's.
+bool IconImage(const Window& w, CursorImage* out);
+// Activates the window that comes after `leaving` (its owner, else the
+// topmost other one).
+void ActivateNext(Window* leaving);
+DWORD NowTime();
 
 // Focus, activation, capture.
 void Activate(Window* top, WORD how);
@@ -222,7 +264,8 @@ bool WaitForInput();   // false: no input will come
 
 // Moving and sizing by the mouse.
 void StartTracking(Window* w, LRESULT hit);
-bool TrackingInput(const InputEvent& event);  // true when it took the event
+void StartKeyboardTracking(Window* w, LRESULT hit);  // HTCAPTION moves, HTBORDER sizes
+bool TrackingInput(const InputEvent& event);         // true when it took the event
 void CancelTracking();
 
 // Cursors.

@@ -56,6 +56,14 @@ void Input::click(int x, int y) {
   context_.Input(mouse(host::InputEvent::Type::MouseUp, x, y));
 }
 
+void Input::drag(int x1, int y1, int x2, int y2) {
+  move(x1, y1);
+  context_.Input(mouse(host::InputEvent::Type::MouseDown, x1, y1));
+  constexpr int steps = 4;
+  for (int i = 1; i <= steps; ++i) move(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+  context_.Input(mouse(host::InputEvent::Type::MouseUp, x2, y2));
+}
+
 void Input::key(const std::string& name) {
   std::vector<host::InputEvent> events;
   ASSERT_TRUE(host::replay::KeyEvents(name, &events)) << name;

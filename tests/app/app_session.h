@@ -26,6 +26,9 @@ class Input {
   void move(int x, int y);
   void click(int x, int y);
   void click(host::POINT screen) { click(screen.x, screen.y); }
+  // The left button pressed at one point and released at the other, with
+  // moves between.
+  void drag(int x1, int y1, int x2, int y2);
   // Names as the replay's `key`: "Enter", "Tab", "Shift+X", "e", "Down".
   void key(const std::string& name);
   // Characters that come with no key press, as the replay's `type`.

@@ -1,5 +1,5 @@
 // Ending the program while one of its dialogs is open. A modal dialog or
-// message box keeps the main dialog disabled: its close box and menu do
+// message box keeps the main dialog disabled: its system menu and menu do
 // nothing then, while Alt+F4 and closing the whole screen close the dialog
 // first. Once it is gone the same way ends the program, in order; and the
 // program also ends cleanly when its input simply stops.
@@ -25,7 +25,11 @@ host::RECT mainFrame() {
   return frame;
 }
 
-void clickCloseBox(Input& in) { in.click(mainFrame().right - 14, mainFrame().top + 13); }
+// A double-click on the system-menu box closes as its menu's Sulje does.
+void doubleClickSystemBox(Input& in) {
+  in.click(mainFrame().left + 12, mainFrame().top + 13);
+  in.click(mainFrame().left + 12, mainFrame().top + 13);
+}
 
 // "Tiedosto", the menu that holds "Lopeta".
 void clickFileMenu(Input& in) { in.click(mainFrame().left + 31, mainFrame().top + 33); }
@@ -68,7 +72,7 @@ const std::vector<Opening>& modalOpenings() {
 
 const std::vector<Way>& ways() {
   static const std::vector<Way> all = {
-      {"close box", clickCloseBox, false, clickCloseBox},
+      {"system-menu box", doubleClickSystemBox, false, doubleClickSystemBox},
       {"menu", clickFileMenu, false, [](Input& in) { in.menu(CMD_QUIT); }},
       {"Alt+F4", [](Input& in) { in.key("Alt+F4"); }, true, [](Input& in) { in.key("Alt+F4"); }},
       {"screen", closeScreen, true, closeScreen},
@@ -135,7 +139,7 @@ TEST_F(CloseWithDialog, ModalDialogFirstThenTheProgram) {
 // once, and its close takes the viewer with it.
 TEST_F(CloseWithDialog, HelpViewerGoesWithTheProgram) {
   const std::vector<std::pair<const char*, Step>> endings = {
-      {"close box", clickCloseBox},
+      {"system-menu box", doubleClickSystemBox},
       {"menu", [](Input& in) { in.menu(CMD_QUIT); }},
       {"screen", closeScreen},
   };

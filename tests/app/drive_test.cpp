@@ -128,17 +128,24 @@ host::POINT centre(host::HWND window) {
 
 host::POINT controlCentre(int id) { return centre(host::GetDlgItem(appState().toolbarDialog, id)); }
 
-host::POINT closeBox() {
+host::POINT systemBox() {
   const host::HWND main = appState().mainDialog;
   host::RECT r{};
   host::GetWindowRect(main, &r);
   for (int y = r.top; y < r.top + 40; ++y) {
-    for (int x = r.right - 1; x > r.right - 60; --x) {
-      if (host::SendMessage(main, host::WM_NCHITTEST, 0, host::MAKEPOINTLPARAM(x, y)) == host::HTCLOSE) return {x, y};
+    for (int x = r.left; x < r.left + 60; ++x) {
+      if (host::SendMessage(main, host::WM_NCHITTEST, 0, host::MAKEPOINTLPARAM(x, y)) == host::HTSYSMENU) return {x, y};
     }
   }
-  ADD_FAILURE() << "the main dialog has no close box";
+  ADD_FAILURE() << "the main dialog has no system-menu box";
   return {-1, -1};
+}
+
+drive::Action doubleClickAction(host::POINT p) {
+  drive::Action a = clickAction(p);
+  const drive::Action second = clickAction(p);
+  a.events.insert(a.events.end(), second.events.begin(), second.events.end());
+  return a;
 }
 
 host::HWND openPopup() {
@@ -196,7 +203,7 @@ TEST(LeaveOut, EveryWayToQuitIsLeftOutAndWouldEndTheProgram) {
       {"Alt with the button's mnemonic", {}, [] { return focusedToolbar("Alt+L"); }},
       {"the button's mnemonic", {}, [] { return focusedToolbar("L"); }},
       {"the quit button", {}, [] { return clickAction(controlCentre(CMD_QUIT)); }},
-      {"the close box", {}, [] { return clickAction(closeBox()); }},
+      {"a double-click on the system-menu box", {}, [] { return doubleClickAction(systemBox()); }},
       {"Alt+F4", {}, [] { return keyAction("Alt+F4"); }},
       {"Enter in the open menu", {"Alt+T"}, [] { return keyAction("Enter"); }},
       {"the menu item's letter", {"Alt+T"}, [] { return keyAction("L"); }},

@@ -190,15 +190,32 @@ TEST_F(AppSession, CloseWithAFigureHalfPlaced) {
   for (host::HCURSOR cursor : appState().figureCursors) EXPECT_EQ(cursor, 0);
 }
 
-// The menu's "Lopeta" and the close box of the caption end the program the
-// same way as the key.
-TEST_F(AppSession, CloseFromTheMenuAndTheCloseBox) {
+// The menu's "Lopeta" and the system menu's Sulje (chosen by the mouse, by
+// Alt+Space and its letter, or by a double-click on its box) end the
+// program the same way as the key.
+TEST_F(AppSession, CloseFromTheMenuAndTheSystemMenu) {
+  const auto systemBox = [] {
+    const host::RECT frame = windowRect(mainDialog());
+    return host::POINT{frame.left + 12, frame.top + 13};
+  };
   const std::vector<std::pair<const char*, Step>> ways = {
       {"menu", [](Input& in) { in.menu(CMD_QUIT); }},
-      {"close box",
+      {"system menu by the mouse",
+       [=](Input& in) {
+         in.click(systemBox());
+         // Sulje, the last item, under the box.
+         const host::POINT box = systemBox();
+         in.click(box.x + 10, box.y + 7 + 5 * 18 + 6 + 9);
+       }},
+      {"system menu by the keyboard",
        [](Input& in) {
-         const host::RECT frame = windowRect(mainDialog());
-         in.click(frame.right - 14, frame.top + 13);
+         in.key("Alt+Space");
+         in.key("L");
+       }},
+      {"double-click on the box",
+       [=](Input& in) {
+         in.click(systemBox());
+         in.click(systemBox());
        }},
   };
   for (const auto& [name, close] : ways) {

@@ -33,6 +33,7 @@ fi
   518 340 000000
 
 grep -q '"class":"cVecClass","text":"Vizorurarudidu"' windows.json
+grep -q '"id":65535,"class":"STATIC","text":"Kierrot voi tehdä vasta korkeammissa \\u000a ulottuvuuksissa!!!"' windows.json
 grep -q '"id":401,"class":"EDIT","text":"2"' windows.json
 grep -q '"id":406,"class":"EDIT","text":"1"' windows.json
 grep -q '"class":"LinAlkuClass","text":" Alkukuva"' windows.json

@@ -52,7 +52,7 @@ fi
 # About box (Alt+A, O), its caption active over the source picture.
 start_app
 xdotool key alt+a o
-if ! shows 380 318 000080  420 328 000080; then
+if ! shows 400 318 000080  420 328 000080; then
   echo "Alt+A O did not show the About box"
   exit 1
 fi

@@ -33,9 +33,11 @@ bool onTargetControl(const Targets& l, host::HWND window) {
   return host::GetParent(window) != 0 && targetCommand(l, static_cast<host::UINT>(host::GetDlgCtrlID(window)));
 }
 
-bool inCloseBox(const Targets& l, host::HWND window, host::POINT p) {
+// The system-menu box: a double-click there closes the window, and a click
+// opens the menu whose Sulje does.
+bool inSystemBox(const Targets& l, host::HWND window, host::POINT p) {
   if (l.closingWindow == nullptr || window != l.closingWindow()) return false;
-  return host::SendMessage(window, host::WM_NCHITTEST, 0, host::MAKEPOINTLPARAM(p.x, p.y)) == host::HTCLOSE;
+  return host::SendMessage(window, host::WM_NCHITTEST, 0, host::MAKEPOINTLPARAM(p.x, p.y)) == host::HTSYSMENU;
 }
 
 bool inside(const host::RECT& r, host::POINT p) {
@@ -82,7 +84,7 @@ bool onTargetControl(const Targets& l, host::HWND window, host::POINT p) {
 bool reachedAt(const Targets& l, host::POINT p) {
   if (onTargetPopupItem(l, p)) return true;
   for (host::HWND top : visibleTopLevelWindows()) {
-    if (inCloseBox(l, top, p) || onTargetBarItem(l, top, p)) return true;
+    if (inSystemBox(l, top, p) || onTargetBarItem(l, top, p)) return true;
     for (host::HWND part : visibleParts(top)) {
       if (onTargetControl(l, part, p)) return true;
     }

@@ -118,7 +118,19 @@ export async function shows(page, expected, timeoutMs = 3000) {
 // keyboard reaches the browser: Playwright's keyboard has no key for it.
 const finnishKeys = {
   ö: { code: 'Semicolon', windowsVirtualKeyCode: 192 },
+  ä: { code: 'Quote', windowsVirtualKeyCode: 222 },
 };
+
+// The left Alt held around such a letter: it types nothing, as Alt+letter
+// on the desktop does.
+export async function pressWithAlt(input, letter) {
+  const alt = { key: 'Alt', code: 'AltLeft', windowsVirtualKeyCode: 18 };
+  const key = { key: letter, ...finnishKeys[letter], modifiers: 1 };
+  await input.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...alt, modifiers: 1 });
+  await input.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...key });
+  await input.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  await input.send('Input.dispatchKeyEvent', { type: 'keyUp', ...alt });
+}
 
 export async function typeLetter(input, letter) {
   const key = { key: letter, ...finnishKeys[letter] };

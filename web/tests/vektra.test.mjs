@@ -7,7 +7,7 @@
 // edge from (203, 340) to (233, 340). The first mapping cell is at (657, 71).
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { address, countColour, launch, openProgram, serve, shows, typeLetter } from './support.mjs';
+import { address, countColour, launch, openProgram, serve, pressWithAlt, shows, typeLetter } from './support.mjs';
 
 const GREEN = '00ff00';
 const BLACK = '000000';
@@ -70,7 +70,7 @@ test('a click places a cube, "k" maps it, and a number typed into a cell changes
 test('a message box waits for its answer in a loop of its own; the program goes on after it and ends with "Lopeta"', async () => {
   const { page, context } = await openProgram(browser, server);
   const box = [
-    [410, 341, NAVY],
+    [430, 341, NAVY],
     [600, 341, NAVY],
     [450, 400, GREY],
   ];
@@ -96,6 +96,14 @@ test('"ö", a key with no virtual key, types its letter as on the desktop: the c
   await shows(page, [[203, 340, GREEN]]);
   const roof = await countColour(page, [193, 270, 52, 36], GREEN);
   assert.ok(roof > 20, `a roof over the figure (${roof} green pixels)`);
+  await context.close();
+});
+
+test('Alt+ä opens "Värit", whose P chooses red for the colour button', async () => {
+  const { page, context } = await openProgram(browser, server);
+  await pressWithAlt(await context.newCDPSession(page), 'ä');
+  await page.keyboard.press('p');
+  assert.deepEqual(await shows(page, [[444, 150, 'ff0000']]), ['ff0000'], 'the colour button shows red');
   await context.close();
 });
 

@@ -45,6 +45,20 @@ TEST(DialogNav, TabOrderWrapsAndSkipsHiddenDisabledAndNonStops) {
   EXPECT_EQ(FirstTabItem({}), kNoItem);
 }
 
+// Activation falls back on the first control that can take the focus when
+// none is a tab stop (the coefficient cells), never on a static text or a
+// window that is no control (a child dialog, a picture window).
+TEST(DialogNav, ActivationFocusFallsBackOnTheFirstControlThatIsNoStatic) {
+  EXPECT_EQ(FirstFocusItem(RotationDialog()), 0u);
+  const std::vector<DialogItem> cells = {{V, DLGC_STATIC, -1, "x"},
+                                         {V, 0, 100, ""},
+                                         {V | WS_DISABLED, kEdit, 401, "1"},
+                                         {V, kEdit, 402, "0"},
+                                         {V | WS_TABSTOP | WS_DISABLED, kEdit, 403, "0"}};
+  EXPECT_EQ(FirstFocusItem(cells), 3u);
+  EXPECT_EQ(FirstFocusItem(std::vector<DialogItem>{{V, DLGC_STATIC, -1, "x"}, {0, kEdit, 401, ""}}), kNoItem);
+}
+
 TEST(DialogNav, GroupsRunFromOneWsGroupToTheNext) {
   auto items = RotationDialog();
   EXPECT_EQ(NextGroupItem(items, 0, false), 1u);

@@ -151,7 +151,7 @@ TEST_F(Dialogs, ControlsReachedByTheirIdentifiers) {
   EXPECT_EQ(GetNextDlgGroupItem(dialog, cancel, FALSE), GetDlgItem(dialog, kLabel));
 }
 
-TEST_F(Dialogs, TabShiftTabEnterEscAndTheCloseBox) {
+TEST_F(Dialogs, TabShiftTabEnterEscAndTheSystemMenuBox) {
   HWND dialog = Open(kForm);
   HWND name = GetDlgItem(dialog, kName);
   screen::PressKey(VK_TAB);
@@ -177,11 +177,12 @@ TEST_F(Dialogs, TabShiftTabEnterEscAndTheCloseBox) {
   EXPECT_EQ(Commands(), (std::vector<int>{IDOK, IDCANCEL, IDCANCEL}));
   EXPECT_EQ(TextOf(name), "Anna");  // Enter typed nothing into the field
 
-  // The close box asks the dialog to cancel.
+  // A double-click on the system-menu box asks the dialog to cancel.
   seen.clear();
   RECT frame;
   GetWindowRect(dialog, &frame);
-  screen::Click(frame.right - 12, frame.top + 12);
+  screen::Click(frame.left + 12, frame.top + 12);
+  screen::Click(frame.left + 12, frame.top + 12);
   Pump(dialog);
   EXPECT_EQ(Commands(), (std::vector<int>{IDCANCEL}));
   EXPECT_TRUE(IsWindow(dialog));  // the dialog procedure decides what cancelling does

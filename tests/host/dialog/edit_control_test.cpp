@@ -40,9 +40,10 @@ class EditField : public DialogScreenTest {
     edit = GetDlgItem(dialog, kEdit);
   }
 
-  // Where a caret position of the field's text lies, in the field's client area.
+  // Where a caret position of the field's text lies, in the field's client
+  // area (the border is its first column).
   int CaretX(HWND field, std::size_t position) {
-    return dialog::kEditMargin + dialog::MeasureCaretPositions(TextOf(field)).at(position);
+    return 1 + dialog::kEditMargin + dialog::MeasureCaretPositions(TextOf(field)).at(position);
   }
   std::pair<DWORD, DWORD> Selection(HWND field) {
     DWORD start = 0, end = 0;
@@ -145,11 +146,21 @@ TEST_F(EditField, AlignmentBorderAndScrolling) {
   HWND right = GetDlgItem(dialog, kRight);
   RECT client;
   GetClientRect(right, &client);
-  EXPECT_FALSE(AnyDark(right, {0, 0, client.right / 2, client.bottom}));
-  EXPECT_TRUE(AnyDark(right, {client.right - 12, 0, client.right, client.bottom}));
-  // WS_BORDER is the field's frame, just outside its client area.
-  EXPECT_EQ(Pixel(right, -1, client.bottom / 2), kBlack);
-  EXPECT_EQ(Pixel(right, client.right, client.bottom / 2), kBlack);
+  EXPECT_FALSE(AnyDark(right, {1, 1, client.right / 2, client.bottom - 1}));
+  EXPECT_TRUE(AnyDark(right, {client.right - 12, 1, client.right - 1, client.bottom - 1}));
+  // WS_BORDER is drawn by the field inside its client area, which is the
+  // whole field (150 pixels wide), with no frame outside it.
+  RECT outer;
+  GetWindowRect(right, &outer);
+  EXPECT_EQ(client.right, 150);
+  EXPECT_EQ(outer.right - outer.left, client.right);
+  EXPECT_EQ(outer.bottom - outer.top, client.bottom);
+  EXPECT_EQ(GetWindowLong(right, GWL_STYLE) & static_cast<LONG>(WS_BORDER), 0);
+  const int w = client.right, h = client.bottom;
+  for (const POINT p : {POINT{0, h / 2}, POINT{w - 1, h / 2}, POINT{w / 2, 0}, POINT{w / 2, h - 1}}) {
+    EXPECT_EQ(Pixel(right, p.x, p.y), kBlack) << p.x << "," << p.y;
+  }
+  EXPECT_NE(Pixel(right, -1, client.bottom / 2), kBlack);
 
   // A text longer than the field scrolls to keep the caret in view.
   const std::string word(40, 'w');
@@ -158,8 +169,8 @@ TEST_F(EditField, AlignmentBorderAndScrolling) {
   screen::PressKey(VK_END);
   Pump(dialog);
   GetClientRect(edit, &client);
-  EXPECT_EQ(Pixel(edit, client.right - dialog::kEditMargin - 1, client.bottom / 2), kBlack);  // the caret
-  EXPECT_TRUE(AnyDark(edit, {0, 0, client.right / 2, client.bottom}));  // the end of the text fills the field
+  EXPECT_EQ(Pixel(edit, client.right - 1 - dialog::kEditMargin - 1, client.bottom / 2), kBlack);  // the caret
+  EXPECT_TRUE(AnyDark(edit, {1, 1, client.right / 2, client.bottom - 1}));  // the end of the text fills the field
 }
 
 TEST_F(EditField, LimitsRefuseWhatDoesNotFitAndBeep) {

@@ -135,5 +135,24 @@ TEST(MenuTracker, Mouse) {
   EXPECT_FALSE(t.pressOutside().closed);  // already closed
 }
 
+// Esc closes the popup and leaves the bar selected; the mouse on its way
+// to another title only moves the highlight, and the press opens that title.
+TEST(MenuTracker, AfterEscAClickOnAnotherTitleOpensIt) {
+  const MenuShape m = Shape();
+  MenuTracker t(&m);
+  t.pressBar(1);
+  t.releaseBar(1);
+  EXPECT_FALSE(t.key(VK_ESCAPE).closed);
+  ASSERT_EQ(t.mode(), MenuTracker::Mode::Bar);
+  t.hoverBar(3);
+  EXPECT_EQ(t.mode(), MenuTracker::Mode::Bar);
+  EXPECT_EQ(t.barItem(), 3u);
+  EXPECT_FALSE(t.pressBar(3).closed);
+  EXPECT_EQ(t.mode(), MenuTracker::Mode::Popup);
+  EXPECT_EQ(t.barItem(), 3u);
+  t.key(VK_ESCAPE);
+  EXPECT_TRUE(t.key(VK_ESCAPE).closed);  // the second Esc leaves the menu
+}
+
 }  // namespace
 }  // namespace host::dialog

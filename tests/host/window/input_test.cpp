@@ -18,10 +18,14 @@ class InputTest : public WindowTest {
     GetWindowRect(w, &r);
     return r;
   }
-  POINT CloseBoxCentre(HWND w) {
+  // The caption's boxes are as wide as it is high: the system-menu box at
+  // its left, maximise and then minimise at its right.
+  POINT BoxCentre(HWND w, int fromRight) {
     RECT r = WindowRect(w);
     int frame = GetSystemMetrics(SM_CXFRAME);
-    return {r.right - frame - 2 - 7, r.top + frame + 9};
+    int box = GetSystemMetrics(SM_CYCAPTION) - 1;
+    if (fromRight < 0) return {r.left + frame + box / 2, r.top + frame + box / 2};
+    return {r.right - frame - box * fromRight - box / 2, r.top + frame + box / 2};
   }
 };
 
@@ -69,20 +73,34 @@ TEST_F(InputTest, TheCaptureWindowGetsTheMouseEverywhereWithSignedCoordinates) {
 TEST_F(InputTest, HitTestsFindTheFramesParts) {
   HWND w = Make(kFramed, kFramedRect);
   HWND thin = Make(WS_POPUP | WS_VISIBLE | WS_BORDER, {240, 20, 300, 80});
-  POINT close = CloseBoxCentre(w);
+  HWND boxed = Make(kFramed | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, {240, 100, 440, 250});
   struct Case {
     HWND hwnd;
     POINT at;
     LRESULT hit;
   } cases[] = {
-      {w, {120, 30}, HTCAPTION},      {w, close, HTCLOSE},
-      {w, {20, 100}, HTLEFT},         {w, {23, 100}, HTLEFT},
-      {w, {24, 100}, HTCLIENT},       {w, {219, 100}, HTRIGHT},
-      {w, {120, 20}, HTTOP},          {w, {120, 169}, HTBOTTOM},
-      {w, {20, 20}, HTTOPLEFT},       {w, {30, 22}, HTTOPLEFT},
-      {w, {219, 169}, HTBOTTOMRIGHT}, {w, {219, 21}, HTTOPRIGHT},
-      {w, {21, 160}, HTBOTTOMLEFT},   {w, {10, 10}, HTNOWHERE},
-      {thin, {240, 50}, HTBORDER},    {thin, {241, 50}, HTCLIENT},
+      {w, {120, 30}, HTCAPTION},
+      {w, BoxCentre(w, -1), HTSYSMENU},
+      {w, {210, 30}, HTCAPTION},
+      {boxed, BoxCentre(boxed, 0), HTMAXBUTTON},
+      {boxed, BoxCentre(boxed, 1), HTMINBUTTON},
+      {boxed, BoxCentre(boxed, 2), HTCAPTION},
+      {w, {20, 100}, HTLEFT},
+      {w, {23, 100}, HTLEFT},
+      {w, {24, 100}, HTCLIENT},
+      {w, {219, 100}, HTRIGHT},
+      {w, {120, 20}, HTTOP},
+      {w, {120, 169}, HTBOTTOM},
+      {w, {20, 20}, HTTOPLEFT},
+      {w, {30, 22}, HTTOPLEFT},
+      {w, {42, 22}, HTTOPLEFT},
+      {w, {43, 22}, HTTOP},  // the corner reaches to the caption's bottom
+      {w, {219, 169}, HTBOTTOMRIGHT},
+      {w, {219, 21}, HTTOPRIGHT},
+      {w, {21, 160}, HTBOTTOMLEFT},
+      {w, {10, 10}, HTNOWHERE},
+      {thin, {240, 50}, HTBORDER},
+      {thin, {241, 50}, HTCLIENT},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SendMessage(c.hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(c.at.x, c.at.y)), c.hit)
@@ -96,7 +114,7 @@ TEST_F(InputTest, AClickActivatesItsWindowAndBringsItToTheTop) {
   screen::PumpUntilIdle();
   ASSERT_EQ(GetActiveWindow(), b);
   EXPECT_EQ(screen::ScreenPixel(150, 64 + 5), kNavy) << "b's caption is active";
-  EXPECT_EQ(screen::ScreenPixel(60, 30), kGrey) << "a's caption is not";
+  EXPECT_EQ(screen::ScreenPixel(60, 30), kWhite) << "a's caption is not";
   log.clear();
   screen::Click(60, 100);
   screen::PumpUntilIdle();
@@ -234,12 +252,18 @@ TEST_F(InputTest, DraggingTheFrameSizesTheWindow) {
   GetClientRect(w, &client);
   EXPECT_EQ(sizes.back().lParam, MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
   EXPECT_EQ(client.right, 240 - 8);
-  // Sizing past the other edge stops at the smallest size.
+  // Sizing past the other edge stops at the minimum tracking size, in
+  // either direction.
   screen::Drag(20, 100, 300, 100);
   screen::PumpUntilIdle();
   RECT r = WindowRect(w);
   EXPECT_EQ(r.right, 260);
-  EXPECT_EQ(r.right - r.left, 2 * 4 + 40);
+  EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMINTRACK));
+  screen::Drag(r.left + 100, r.bottom - 1, r.left + 100, 0);
+  screen::PumpUntilIdle();
+  r = WindowRect(w);
+  EXPECT_EQ(r.top, 20);
+  EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMINTRACK));
 }
 
 TEST_F(InputTest, EscapePutsADraggedWindowBack) {
@@ -253,19 +277,73 @@ TEST_F(InputTest, EscapePutsADraggedWindowBack) {
   EXPECT_EQ(WindowRect(w), kFramedRect);
 }
 
-TEST_F(InputTest, TheCloseBoxClosesOnlyWhenReleasedOverIt) {
-  HWND w = Make(kFramed, kFramedRect);
-  POINT box = CloseBoxCentre(w);
-  screen::PressMouse(box.x, box.y);
+// The minimise and maximise boxes act when the button comes up over them:
+// maximised, the window fills the screen with its frame just outside it
+// and its maximise box restores; minimised it is an icon at the bottom of
+// the screen, which a double-click restores where it was.
+TEST_F(InputTest, TheCaptionBoxesMinimiseMaximiseAndRestore) {
+  HWND w = Make(kFramed | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, kFramedRect);
+  screen::PumpUntilIdle();
+  const POINT max = BoxCentre(w, 0), min = BoxCentre(w, 1);
+  screen::PressMouse(max.x, max.y);
   screen::MoveMouse(100, 100);
   screen::ReleaseMouse(100, 100);
   screen::PumpUntilIdle();
-  ASSERT_TRUE(IsWindow(w));
-  EXPECT_EQ(Count(WM_CLOSE), 0);
-  screen::Click(box.x, box.y);
+  EXPECT_FALSE(IsZoomed(w));
+  EXPECT_EQ(WindowRect(w), kFramedRect);
+  screen::Click(max.x, max.y);
   screen::PumpUntilIdle();
-  EXPECT_EQ(Count(WM_CLOSE, w), 1);
-  EXPECT_FALSE(IsWindow(w));
+  ASSERT_TRUE(IsZoomed(w));
+  const int frame = GetSystemMetrics(SM_CXFRAME);
+  EXPECT_EQ(WindowRect(w), (RECT{-frame, -frame, kScreenWidth + frame, kScreenHeight + frame}));
+  EXPECT_EQ(Got(WM_SIZE, w).back().wParam, SIZE_MAXIMIZED);
+  const POINT restore = BoxCentre(w, 0);
+  screen::Click(restore.x, restore.y);
+  screen::PumpUntilIdle();
+  EXPECT_FALSE(IsZoomed(w));
+  EXPECT_EQ(WindowRect(w), kFramedRect);
+
+  screen::Click(min.x, min.y);
+  screen::PumpUntilIdle();
+  ASSERT_TRUE(IsIconic(w));
+  const RECT icon = WindowRect(w);
+  EXPECT_EQ(icon.bottom, kScreenHeight - 2) << "at the bottom of the screen";
+  EXPECT_EQ(icon.left, 2);
+  RECT client;
+  GetClientRect(w, &client);
+  EXPECT_EQ(client.right, 0) << "no client area to paint";
+  EXPECT_EQ(screen::ScreenPixel(100, 100), kDesktop) << "the window's old place is desktop again";
+  log.clear();
+  const POINT iconAt{(icon.left + icon.right) / 2, icon.top + 10};
+  screen::Click(iconAt.x, iconAt.y);
+  screen::Click(iconAt.x, iconAt.y);
+  screen::PumpUntilIdle();
+  EXPECT_FALSE(IsIconic(w));
+  EXPECT_EQ(WindowRect(w), kFramedRect);
+  EXPECT_EQ(GetActiveWindow(), w);
+  EXPECT_EQ(Got(WM_SIZE, w).back().wParam, SIZE_RESTORED);
+}
+
+// A double-click on the caption maximises a window that has the box for it,
+// and restores it; one without the box keeps its size.
+TEST_F(InputTest, ADoubleClickOnTheCaptionMaximisesOnlyWithTheBox) {
+  HWND w = Make(kFramed | WS_MAXIMIZEBOX, kFramedRect);
+  HWND plain = Make(kFramed, {230, 20, 310, 170});
+  screen::PumpUntilIdle();
+  screen::Click(100, 30);
+  screen::Click(100, 30);
+  screen::PumpUntilIdle();
+  EXPECT_TRUE(IsZoomed(w));
+  screen::Click(100, 10);
+  screen::Click(100, 10);
+  screen::PumpUntilIdle();
+  EXPECT_FALSE(IsZoomed(w));
+  EXPECT_EQ(WindowRect(w), kFramedRect);
+  screen::Click(280, 30);
+  screen::Click(280, 30);
+  screen::PumpUntilIdle();
+  EXPECT_FALSE(IsZoomed(plain));
+  EXPECT_EQ(WindowRect(plain), (RECT{230, 20, 310, 170}));
 }
 
 // Picture windows: captioned children inside one parent, the clicked one
@@ -277,17 +355,17 @@ TEST_F(InputTest, ACaptionedChildIsDrawnActiveWhenItsCaptionIsPressed) {
   HWND right = Make(kPicture, {150, 0, 300, 200}, parent, 2);
   screen::PumpUntilIdle();
   const POINT leftCaption{75, 10}, rightCaption{225, 10};
-  EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kGrey);
+  EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kWhite);
   screen::Click(75, 100);  // the client area: no change of the marked child
   screen::PumpUntilIdle();
-  EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kGrey);
+  EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kWhite);
   screen::Click(leftCaption.x, leftCaption.y);
   screen::PumpUntilIdle();
   EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kNavy);
-  EXPECT_EQ(screen::ScreenPixel(rightCaption.x, rightCaption.y), kGrey);
+  EXPECT_EQ(screen::ScreenPixel(rightCaption.x, rightCaption.y), kWhite);
   screen::Click(rightCaption.x, rightCaption.y);
   screen::PumpUntilIdle();
-  EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kGrey);
+  EXPECT_EQ(screen::ScreenPixel(leftCaption.x, leftCaption.y), kWhite);
   EXPECT_EQ(screen::ScreenPixel(rightCaption.x, rightCaption.y), kNavy);
   ASSERT_EQ(Count(WM_NCACTIVATE, left), 2);
   EXPECT_EQ(Got(WM_NCACTIVATE, left)[1].wParam, static_cast<WPARAM>(FALSE));

@@ -132,7 +132,7 @@ TEST(Recorder, KeyLinesGiveThePressAgain) {
       {'E', U'E', MOD_SHIFT, "key Shift+E"},
       {'E', U'E', 0, "type E"},  // Caps Lock
       {'1', U'!', MOD_SHIFT, "type !"},
-      {VK_OEM_MINUS, U'_', MOD_SHIFT, "type _"},
+      {VK_OEM_MINUS, U'_', MOD_SHIFT, "key Shift+Minus"},
       {VK_OEM_MINUS, U'-', 0, "key Minus"},
       {'C', 0, MOD_CTRL, "key Ctrl+C"},
       {VK_TAB, U'\t', MOD_SHIFT, "key Shift+Tab"},

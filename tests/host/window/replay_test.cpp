@@ -54,6 +54,15 @@ TEST(ReplayKeys, NamesBecomeTheKeyEventsOfAKeyboard) {
       {"Delete", VK_DELETE, 0, 2},
       {"Left", VK_LEFT, 0, 2},
       {"Ctrl+Shift+Home", VK_HOME, 0, 6},
+      {"Shift+Minus", VK_OEM_MINUS, U'_', 4},
+      {"Shift+Plus", VK_OEM_PLUS, U'?', 4},
+      {"ä", VK_OEM_7, U'ä', 2},
+      {"Ä", VK_OEM_7, U'ä', 2},
+      {"Shift+ä", VK_OEM_7, U'Ä', 4},
+      {"Alt+Ä", VK_OEM_7, 0, 4},
+      {"ö", VK_OEM_3, U'ö', 2},
+      {"Shift+Ö", VK_OEM_3, U'Ö', 4},
+      {"å", VK_OEM_6, U'å', 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

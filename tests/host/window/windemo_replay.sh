@@ -29,8 +29,9 @@ status=0
 test "$status" -eq 2
 grep -q 'line 2' bad.err
 
-# The program ending first (its close box) leaves the rest with a warning.
-printf 'click 587 53\nclick 150 200\n' > early.replay
+# The program ending first (a double-click on its system-menu box) leaves
+# the rest with a warning.
+printf 'click 53 53\nclick 53 53\nclick 150 200\n' > early.replay
 "$windemo" --headless --replay early.replay 2> early.err > /dev/null
 grep -q 'ignored' early.err
 

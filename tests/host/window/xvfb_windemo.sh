@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The demo in a real window on a virtual X display: real X clicks in both
-# child windows must leave their crosses on the X screen, and a click on
-# the close box must end the program with status 0. SIGTERM must end the
+# child windows must leave their crosses on the X screen, and a
+# double-click on the system-menu box must end the program with status 0. SIGTERM must end the
 # waiting demo with status 0; losing the display must end it too, with a
 # failure status.
 set -euo pipefail
@@ -36,7 +36,7 @@ start_demo() {
 }
 
 # Runs the demo at a zoom, clicks both children, optionally resizes the
-# window, and closes it with its close box.
+# window, and closes it with a double-click on its system-menu box.
 run_demo() {
   zoom=$1
   local resize=$2
@@ -61,11 +61,11 @@ run_demo() {
     fi
   fi
 
-  # The close box of the framed window at (40, 40)-(600, 400).
-  click 587 53
+  # The system-menu box of the framed window at (40, 40)-(600, 400).
+  xdotool mousemove --sync $((origin_x + 53 * zoom)) $((origin_y + 53 * zoom)) click --repeat 2 --delay 80 1
   wait_app
   if [ "$status" != 0 ]; then
-    echo "zoom $zoom: the demo ended with status $status after its close box was clicked"
+    echo "zoom $zoom: the demo ended with status $status after its system-menu box was double-clicked"
     return 1
   fi
 }
