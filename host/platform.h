@@ -10,10 +10,15 @@ namespace host {
 
 struct HostOptions {
   bool headless = false;
-  int width = 1024;
-  int height = 768;
-  int zoom = 1;
+  // 0 where not given: a headless screen is then 1024x768 at zoom 1, and a
+  // real window fits the display (the zoom at which `layout` fits, the
+  // screen as large as the display allows at that zoom).
+  int width = 0;
+  int height = 0;
+  double zoom = 0;
   std::string replay;  // a script of input to play; "-" reads standard input
+  // What the program shows at start, from the screen's corner (0: 1024x768).
+  int layoutWidth = 0, layoutHeight = 0;
 };
 
 // Reads --headless, --screen WxH, --zoom N and --replay FILE. On a bad or
@@ -30,8 +35,9 @@ using HostProgram = int (*)(HINSTANCE instance, int showCommand);
 // after one line on stderr; a replay script error gives 2.
 int RunHost(const HostOptions& options, HostProgram program);
 
-// The usual main of a host program: parse, run, report a bad option.
-int HostMain(int argc, const char* const* argv, HostProgram program);
+// The usual main of a host program: parse, run, report a bad option. The
+// layout is HostOptions' (0 x 0: 1024x768).
+int HostMain(int argc, const char* const* argv, HostProgram program, int layoutWidth = 0, int layoutHeight = 0);
 
 // Makes icon the picture of the real window. Without a call, the icon of
 // the first class registered with one of the program's icons is used.

@@ -46,5 +46,5 @@ int answerInformationOption(int argc, const char* const* argv) {
 int main(int argc, char** argv) {
   const int answered = answerInformationOption(argc, argv);
   if (answered >= 0) return answered;
-  return host::HostMain(argc, argv, vektraProgram);
+  return host::HostMain(argc, argv, vektraProgram, START_LAYOUT_WIDTH, START_LAYOUT_HEIGHT);
 }

@@ -33,7 +33,7 @@ enum PageEventKind : std::int32_t {
 
 extern "C" {
 // False when the page has no canvas to show the screen in.
-int vektra_web_open(int width, int height, int zoom);
+int vektra_web_open(int width, int height, double zoom);
 void vektra_web_close();
 // Shows a width x height block of RGBA pixels at (x, y) of a screen of
 // screenWidth x screenHeight; a screen of another size than the canvas has

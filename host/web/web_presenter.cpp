@@ -47,8 +47,12 @@ class WebPresenter : public Presenter {
     if (open_) vektra_web_close();
   }
 
-  bool Open(int width, int height, int zoom, std::string* error) override {
-    if (!vektra_web_open(width, height, zoom)) {
+  // The page's canvas fits the screen to its place itself once it is open.
+  bool Open(const ScreenRequest& request, ScreenShape* opened, std::string* error) override {
+    opened->width = request.width > 0 ? request.width : 1024;
+    opened->height = request.height > 0 ? request.height : 768;
+    opened->zoom = request.zoom > 0 ? request.zoom : 1;
+    if (!vektra_web_open(opened->width, opened->height, opened->zoom)) {
       *error = "The page has no canvas to show the screen in.";
       return false;
     }

@@ -327,7 +327,8 @@ var VektraWebLibrary = {
     if (W.cursorShown === name) return;
     var css = W.cursors[name];
     if (!css) {
-      var z = W.zoom;
+      // Pointer shapes stay sharp: the nearest whole zoom.
+      var z = Math.max(1, Math.round(W.zoom));
       css = 'url(' + W.picture(rgba, width, height, z) + ') ' + hotX * z + ' ' + hotY * z + ', default';
       W.cursors[name] = css;
     }

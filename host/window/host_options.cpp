@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kMinScreen = 64;
 constexpr int kMaxScreen = 8192;
-constexpr int kMaxZoom = 8;
+constexpr double kMinZoom = 1;
+constexpr double kMaxZoom = 8;
 
 bool Int(const std::string& text, int* out) {
   int value = 0;
@@ -32,10 +33,12 @@ bool ScreenSize(const std::string& text, HostOptions* out, std::string* error) {
   return true;
 }
 
+// Whole zooms are exact; others (such as 1.5) are drawn slightly soft.
 bool Zoom(const std::string& text, HostOptions* out, std::string* error) {
-  int zoom = 0;
-  if (!Int(text, &zoom) || zoom < 1 || zoom > kMaxZoom) {
-    *error = "--zoom takes a whole number from 1 to 8, not \"" + text + "\"";
+  double zoom = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), zoom, std::chars_format::fixed);
+  if (ec != std::errc() || end != text.data() + text.size() || !(zoom >= kMinZoom && zoom <= kMaxZoom)) {
+    *error = "--zoom takes a number from 1 to 8 (such as 2 or 1.5), not \"" + text + "\"";
     return false;
   }
   out->zoom = zoom;
@@ -85,8 +88,10 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions* out, std::
 
 const char* HostOptionsUsage() {
   return "  --headless       run without a window (nothing is shown)\n"
-         "  --screen WxH     the size of the screen (1024x768 unless given)\n"
-         "  --zoom N         show every pixel N times as large\n"
+         "  --screen WxH     the size of the screen (unless given: as the display allows,\n"
+         "                   1024x768 with --headless)\n"
+         "  --zoom N         show every pixel N times as large, such as 2 or 1.5 (unless\n"
+         "                   given: as large as the display allows)\n"
          "  --replay FILE    play the input written in FILE (- reads standard input)\n";
 }
 

@@ -21,7 +21,14 @@ std::unique_ptr<Presenter> RealScreen() {
 int RunHost(const HostOptions& options, HostProgram program) {
   std::unique_ptr<Presenter> presenter = options.headless ? CreateHeadlessPresenter() : RealScreen();
   std::string error;
-  if (!presenter->Open(options.width, options.height, options.zoom, &error)) {
+  ScreenRequest request;
+  request.width = options.width;
+  request.height = options.height;
+  request.zoom = options.zoom;
+  request.layoutWidth = options.layoutWidth;
+  request.layoutHeight = options.layoutHeight;
+  ScreenShape shape;
+  if (!presenter->Open(request, &shape, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
@@ -33,7 +40,8 @@ int RunHost(const HostOptions& options, HostProgram program) {
       return 2;
     }
   }
-  window::Start(std::move(presenter), options.width, options.height);
+  window::Start(std::move(presenter), shape.width, shape.height);
+  window::sys().zoom = shape.zoom;
   window::sys().source = script != nullptr ? replay::AsInputSource(script.get()) : nullptr;
   int status = program(GetProgramInstance(), SW_SHOWNORMAL);
   window::sys().source = nullptr;
@@ -43,8 +51,10 @@ int RunHost(const HostOptions& options, HostProgram program) {
   return status;
 }
 
-int HostMain(int argc, const char* const* argv, HostProgram program) {
+int HostMain(int argc, const char* const* argv, HostProgram program, int layoutWidth, int layoutHeight) {
   HostOptions options;
+  options.layoutWidth = layoutWidth;
+  options.layoutHeight = layoutHeight;
   std::string error;
   if (!ParseHostOptions(argc, argv, &options, &error)) {
     std::fprintf(stderr, "%s\nOptions:\n%s", error.c_str(), HostOptionsUsage());

@@ -107,6 +107,7 @@ struct System {
   std::vector<LiveDC> dcs;
   std::vector<RECT> dirty;
   long long lastPresent = 0;
+  double zoom = 1;  // display pixels a screen pixel, as the presenter opened it
 
   HCURSOR cursor = 0;
   bool iconChosen = false;
