@@ -125,6 +125,11 @@ void EnsureRunning();
 
 Window* Find(HWND hwnd);  // live windows only
 bool IsTopLevel(const Window& w);
+// Where a top-level window the program places lies wholly on the screen
+// (at its top left corner when it is larger); other windows stay put.
+RECT Reachable(const Window& w, const RECT& r);
+// Moves a top-level window the screen left partly outside back inside.
+void KeepReachable(Window* w);
 Window* TopLevelOf(Window* w);
 bool IsSelfOrAncestor(const Window* ancestor, const Window* w);
 bool IsShown(const Window& w);  // it and all its ancestors visible
