@@ -33,8 +33,8 @@ double FitZoom(int usableWidth, int usableHeight, int layoutWidth, int layoutHei
     layoutWidth = kDefaultWidth;
     layoutHeight = kDefaultHeight;
   }
-  const double fits = std::min(static_cast<double>(usableWidth) / layoutWidth,
-                               static_cast<double>(usableHeight) / layoutHeight);
+  const double fits =
+      std::min(static_cast<double>(usableWidth) / layoutWidth, static_cast<double>(usableHeight) / layoutHeight);
   double zoom = std::floor(fits / kZoomStep) * kZoomStep;
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
   const double whole = std::floor(zoom);
@@ -108,8 +108,8 @@ void Scaler::Reset(int screenWidth, int screenHeight, double zoom, int windowWid
 }
 
 bool Scaler::Matches(int screenWidth, int screenHeight, double zoom, int windowWidth, int windowHeight) const {
-  return screenWidth == screenWidth_ && screenHeight == screenHeight_ && zoom == zoom_ &&
-         windowWidth == windowWidth_ && windowHeight == windowHeight_;
+  return screenWidth == screenWidth_ && screenHeight == screenHeight_ && zoom == zoom_ && windowWidth == windowWidth_ &&
+         windowHeight == windowHeight_;
 }
 
 RECT Scaler::WindowArea(const RECT& screen) const {

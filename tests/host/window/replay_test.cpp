@@ -163,7 +163,8 @@ TEST_F(ReplayScreenTest, WindowsListsTopLevelWindowsTopmostFirstWithTheirChildre
   std::istringstream in(r.out.str());
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "{\"screen\":[" + std::to_string(kScreenWidth) + "," + std::to_string(kScreenHeight) + "],\"zoom\":1}");
+  EXPECT_EQ(lines[0],
+            "{\"screen\":[" + std::to_string(kScreenWidth) + "," + std::to_string(kScreenHeight) + "],\"zoom\":1}");
   EXPECT_EQ(lines[1].find("{\"handle\":" + std::to_string(upper) + ","), 0u);
   EXPECT_NE(lines[1].find("\"text\":\"\\\"Kuva\\\"\""), std::string::npos) << lines[1];
   EXPECT_NE(lines[1].find("\"rect\":[50,50,150,150]"), std::string::npos) << lines[1];
