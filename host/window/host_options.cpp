@@ -33,11 +33,31 @@ bool ScreenSize(const std::string& text, HostOptions* out, std::string* error) {
   return true;
 }
 
+// Digits with at most one decimal point among or after them: 2, 1.5, 1.25.
+// Read by hand: the decimal point must not follow the user's locale.
+bool Decimal(const std::string& text, double* out) {
+  // The digits as one whole number, divided once: 1.75 is 175 / 100.
+  long long digits = 0, scale = 1;
+  bool point = false, any = false;
+  if (text.size() > 12) return false;
+  for (char c : text) {
+    if (c == '.' && !point && any) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    any = true;
+    digits = digits * 10 + (c - '0');
+    if (point) scale *= 10;
+  }
+  *out = static_cast<double>(digits) / static_cast<double>(scale);
+  return any && text.back() != '.';
+}
+
 // Whole zooms are exact; others (such as 1.5) are drawn slightly soft.
 bool Zoom(const std::string& text, HostOptions* out, std::string* error) {
   double zoom = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), zoom, std::chars_format::fixed);
-  if (ec != std::errc() || end != text.data() + text.size() || !(zoom >= kMinZoom && zoom <= kMaxZoom)) {
+  if (!Decimal(text, &zoom) || !(zoom >= kMinZoom && zoom <= kMaxZoom)) {
     *error = "--zoom takes a number from 1 to 8 (such as 2 or 1.5), not \"" + text + "\"";
     return false;
   }

@@ -23,11 +23,11 @@ TEST_F(ReachableTest, ATopLevelWindowIsMadeAndMovedWhollyOnTheScreen) {
   struct Case {
     RECT asked, got;
   } cases[] = {
-      {{300, 10, 400, 60}, {220, 10, 320, 60}},    // past the right edge
-      {{-30, -5, 20, 45}, {0, 0, 50, 50}},         // before the top left corner
-      {{10, 230, 60, 280}, {10, 190, 60, 240}},    // below the bottom
-      {{50, 50, 450, 100}, {0, 50, 400, 100}},     // wider than the screen: its left edge shows
-      {{10, 10, 100, 100}, {10, 10, 100, 100}},    // on the screen already
+      {{300, 10, 400, 60}, {220, 10, 320, 60}},  // past the right edge
+      {{-30, -5, 20, 45}, {0, 0, 50, 50}},       // before the top left corner
+      {{10, 230, 60, 280}, {10, 190, 60, 240}},  // below the bottom
+      {{50, 50, 450, 100}, {0, 50, 400, 100}},   // wider than the screen: its left edge shows
+      {{10, 10, 100, 100}, {10, 10, 100, 100}},  // on the screen already
   };
   for (const Case& c : cases) {
     HWND made = Make(WS_POPUP | WS_VISIBLE | WS_CAPTION, c.asked);

@@ -213,6 +213,8 @@ TEST(HostOptions, TheHostsOptionsAreReadAndBadOnesRefused) {
       {{"--zoom", "1,5"}, false, {}},
       {{"--zoom", "nan"}, false, {}},
       {{"--zoom", "1e1"}, false, {}},
+      {{"--zoom", "2."}, false, {}},
+      {{"--zoom", ".5"}, false, {}},
       {{"--replay"}, false, {}},
       {{"--headless=yes"}, false, {}},
       {{"--fast"}, false, {}},

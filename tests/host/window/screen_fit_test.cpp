@@ -25,13 +25,12 @@ TEST(FitZoom, TheLargestQuarterThatFitsOrTheWholeNumberBelowIt) {
     int width, height;
     double zoom;
   } cases[] = {
-      {1024, 768, 1},    // 1.25 fits, 1 is 80 % of it
-      {1366, 728, 1},    // the height allows 1.25 only just not
-      {1920, 1040, 1.75},
-      {2560, 1400, 2},   // 2.25 fits, 2 is 89 % of it
-      {3840, 2160, 3},   // 3.5 fits, 3 is 86 % of it
-      {1280, 1024, 1.5}, // 1 would be 67 % of 1.5
-      {800, 600, 1},     // too small for the layout: never below 1
+      {1024, 768, 1},                       // 1.25 fits, 1 is 80 % of it
+      {1366, 728, 1},                       // the height allows 1.25 only just not
+      {1920, 1040, 1.75}, {2560, 1400, 2},  // 2.25 fits, 2 is 89 % of it
+      {3840, 2160, 3},                      // 3.5 fits, 3 is 86 % of it
+      {1280, 1024, 1.5},                    // 1 would be 67 % of 1.5
+      {800, 600, 1},                        // too small for the layout: never below 1
       {20000, 20000, 8},
   };
   for (const Case& c : cases) {
@@ -54,11 +53,10 @@ TEST(FitScreen, WhatIsNotAskedForFollowsTheDisplay) {
   struct Case {
     ScreenShape got, expected;
   } cases[] = {
-      {fit(0, 0, 0), {1097, 594, 1.75}},     // 1920 / 1.75 = 1097.1
-      {fit(0, 0, 2), {960, 520, 2}},         // --zoom alone: the display / 2
-      {fit(0, 0, 1.5), {1280, 693, 1.5}},
-      {fit(800, 600, 0), {800, 600, 1}},     // --screen alone: zoom 1
-      {fit(800, 600, 3), {800, 600, 3}},     // both as given, off the display or not
+      {fit(0, 0, 0), {1097, 594, 1.75}},                                      // 1920 / 1.75 = 1097.1
+      {fit(0, 0, 2), {960, 520, 2}},                                          // --zoom alone: the display / 2
+      {fit(0, 0, 1.5), {1280, 693, 1.5}}, {fit(800, 600, 0), {800, 600, 1}},  // --screen alone: zoom 1
+      {fit(800, 600, 3), {800, 600, 3}},                                      // both as given, off the display or not
       {fit(0, 0, 8), {240, 130, 8}},
   };
   for (const Case& c : cases) {
@@ -127,8 +125,7 @@ TEST(Scaler, AFractionalZoomBlendsOnlyWhereTwoProgramPixelsMeet) {
     const std::uint32_t own = screen.row(0)[under];
     if (out[x] == own) ++pure;
     // Grey only where this pixel meets a neighbour of the other colour.
-    EXPECT_TRUE(out[x] == own || ((out[x] & 0xFF) == ((out[x] >> 8) & 0xFF) && (out[x] >> 16) == (out[x] & 0xFF)))
-        << x;
+    EXPECT_TRUE(out[x] == own || ((out[x] & 0xFF) == ((out[x] >> 8) & 0xFF) && (out[x] >> 16) == (out[x] & 0xFF))) << x;
   }
   // Sharp: most window pixels show one program pixel unmixed.
   EXPECT_GE(pure, 8);
