@@ -67,6 +67,42 @@ ScreenShape FitScreen(const ScreenRequest& request, int usableWidth, int usableH
   return shape;
 }
 
+void ChangedParts(const detail::Framebuffer& screen, detail::Framebuffer* shown, const RECT& drawn,
+                  std::vector<RECT>* out) {
+  assert(shown->width == screen.width && shown->height == screen.height && "the shown copy is the screen's size");
+  const int left = std::max<int>(0, drawn.left), right = std::min<int>(screen.width, drawn.right);
+  const int top = std::max<int>(0, drawn.top), bottom = std::min<int>(screen.height, drawn.bottom);
+  if (left >= right || top >= bottom) return;
+  const size_t bytes = static_cast<size_t>(right - left) * 4;
+  RECT run{};
+  bool open = false;
+  const auto close = [&] {
+    if (open) out->push_back(run);
+    open = false;
+  };
+  for (int y = top; y < bottom; ++y) {
+    const std::uint32_t* now = screen.row(y);
+    std::uint32_t* was = shown->row(y);
+    if (std::memcmp(now + left, was + left, bytes) == 0) {
+      close();
+      continue;
+    }
+    int first = left, last = right - 1;
+    while (now[first] == was[first]) ++first;
+    while (now[last] == was[last]) --last;
+    std::memcpy(was + first, now + first, static_cast<size_t>(last + 1 - first) * 4);
+    if (!open) {
+      run = RECT{first, y, last + 1, y + 1};
+      open = true;
+      continue;
+    }
+    run.left = std::min<LONG>(run.left, first);
+    run.right = std::max<LONG>(run.right, last + 1);
+    run.bottom = y + 1;
+  }
+  close();
+}
+
 std::vector<Scaler::Tap> Scaler::Taps(int screenSpan, double zoom, int windowSpan) {
   std::vector<Tap> taps(static_cast<size_t>(std::max(0, windowSpan)));
   const int last = screenSpan - 1;

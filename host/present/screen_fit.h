@@ -29,6 +29,14 @@ ScreenShape FitScreen(const ScreenRequest& request, int usableWidth, int usableH
 // The screen's size in a window of the given size at a zoom.
 int ScreenSpan(int windowSpan, double zoom);
 
+// What really changed inside a rectangle the window system drew in, against
+// the screen as last shown: one rectangle for each run of changed rows,
+// as wide as their changes. The window system knows only which windows
+// drew (a rubber band drawn through a window's DC marks the whole window);
+// the display then gets just the pixels that differ. shown takes them over.
+void ChangedParts(const detail::Framebuffer& screen, detail::Framebuffer* shown, const RECT& drawn,
+                  std::vector<RECT>* out);
+
 // Shows a screen in a larger window. At a whole zoom every program pixel
 // is an exact square block. At a fractional one the screen is enlarged by
 // the next whole number with nearest pixels and then reduced to the window

@@ -116,7 +116,8 @@ class SdlPresenter : public Presenter {
     if (window_ == nullptr) return;
     shown_ = &screen;
     if (surface_ == nullptr && !TakeSurface()) return;
-    if (!scaler_.Matches(screen.width, screen.height, zoom_, surface_->w, surface_->h)) {
+    if (!scaler_.Matches(screen.width, screen.height, zoom_, surface_->w, surface_->h) ||
+        shownCopy_.width != screen.width || shownCopy_.height != screen.height) {
       scaler_.Reset(screen.width, screen.height, zoom_, surface_->w, surface_->h);
       ShowAll(screen);
       return;
@@ -131,10 +132,14 @@ class SdlPresenter : public Presenter {
                       [&](const RECT& outer) { return Contains(outer, changed[i]) && !(outer == changed[i]); })) {
         continue;
       }
-      const RECT area = scaler_.WindowArea(changed[i]);
-      if (area.right <= area.left || area.bottom <= area.top) continue;
-      Draw(screen, area);
-      areas_.push_back(SDL_Rect{area.left, area.top, area.right - area.left, area.bottom - area.top});
+      parts_.clear();
+      present::ChangedParts(screen, &shownCopy_, changed[i], &parts_);
+      for (const RECT& part : parts_) {
+        const RECT area = scaler_.WindowArea(part);
+        if (area.right <= area.left || area.bottom <= area.top) continue;
+        Draw(screen, area);
+        areas_.push_back(SDL_Rect{area.left, area.top, area.right - area.left, area.bottom - area.top});
+      }
     }
     if (areas_.empty()) return;
     SDL_UpdateWindowSurfaceRects(window_, areas_.data(), static_cast<int>(areas_.size()));
@@ -236,6 +241,7 @@ class SdlPresenter : public Presenter {
   }
 
   void ShowAll(const detail::Framebuffer& screen) {
+    shownCopy_ = screen;
     Draw(screen, RECT{0, 0, surface_->w, surface_->h});
     SDL_UpdateWindowSurface(window_);
   }
@@ -313,6 +319,8 @@ class SdlPresenter : public Presenter {
   std::vector<std::uint32_t> staging_;
   present::Scaler scaler_;
   const detail::Framebuffer* shown_ = nullptr;  // the host's screen, which outlives the presenter
+  detail::Framebuffer shownCopy_;               // the screen as the window shows it
+  std::vector<RECT> parts_;
   std::vector<SDL_Rect> areas_;
   std::deque<InputEvent> pending_;
   std::map<std::uint64_t, SDL_Cursor*> cursors_;

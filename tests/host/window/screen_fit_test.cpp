@@ -152,4 +152,27 @@ TEST(Scaler, TheWindowAreaOfAScreenRectangleHoldsEveryPixelThatReadsIt) {
   }
 }
 
+TEST(ChangedParts, OnlyTheRowsThatDifferAndNoWiderThanTheirChanges) {
+  Framebuffer shown(50, 40, 0x111111);
+  Framebuffer screen = shown;
+  // A box's outline drawn in a window marked whole, and a pixel outside
+  // the drawn rectangle that must be left for another present.
+  for (int x = 10; x < 20; ++x) screen.row(5)[x] = screen.row(12)[x] = 0xFFFFFF;
+  for (int y = 5; y <= 12; ++y) screen.row(y)[10] = screen.row(y)[19] = 0xFFFFFF;
+  screen.row(30)[40] = 0x00FF00;
+  screen.row(20)[3] = 0x123456;
+  std::vector<RECT> parts;
+  host::present::ChangedParts(screen, &shown, RECT{0, 0, 35, 35}, &parts);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0], (RECT{10, 5, 20, 13}));
+  EXPECT_EQ(parts[1], (RECT{3, 20, 4, 21}));
+  // The shown copy took over what was found, and nothing else.
+  EXPECT_EQ(shown.row(12)[15], 0xFFFFFFu);
+  EXPECT_EQ(shown.row(20)[3], 0x123456u);
+  EXPECT_EQ(shown.row(30)[40], 0x111111u);
+  parts.clear();
+  host::present::ChangedParts(screen, &shown, RECT{0, 0, 35, 35}, &parts);
+  EXPECT_TRUE(parts.empty());
+}
+
 }  // namespace
