@@ -74,7 +74,9 @@ std::unique_ptr<Presenter> CreateSdlPresenter() {
   for (const std::string& place : Places()) {
     // Never unloaded: SDL leaves threads and handlers behind that outlive
     // its shutdown.
-    void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as a program linked with SDL is: binding the symbols of
+    // all its libraries at once costs milliseconds at every start.
+    void* module = dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr) {
       const char* why = dlerror();
       if (failure.empty() && access(place.c_str(), F_OK) == 0 && why != nullptr) failure = why;
