@@ -38,8 +38,9 @@ screen_width=${BASH_REMATCH[1]}
 screen_height=${BASH_REMATCH[2]}
 zoom=${BASH_REMATCH[3]}
 [ "$zoom" = "$expected_zoom" ] || fail "the zoom is $zoom, not $expected_zoom"
-[ "$WIDTH" = "$display_width" ] && [ "$HEIGHT" = "$display_height" ] ||
+if [ "$WIDTH" != "$display_width" ] || [ "$HEIGHT" != "$display_height" ]; then
   fail "the window is ${WIDTH}x$HEIGHT on the ${xvfb_size} display"
+fi
 # The screen is the display divided by the zoom, to the whole pixel below.
 awk -v w="$screen_width" -v h="$screen_height" -v z="$zoom" -v dw="$display_width" -v dh="$display_height" \
   'BEGIN { exit !(w == int(dw / z + 1e-9) && h == int(dh / z + 1e-9)) }' ||
