@@ -70,6 +70,11 @@ ScreenShape FitScreen(const ScreenRequest& request, int usableWidth, int usableH
 void ChangedParts(const detail::Framebuffer& screen, detail::Framebuffer* shown, const RECT& drawn,
                   std::vector<RECT>* out) {
   assert(shown->width == screen.width && shown->height == screen.height && "the shown copy is the screen's size");
+  ChangedParts(screen, shown->pixels.data(), shown->width, drawn, out);
+}
+
+void ChangedParts(const detail::Framebuffer& screen, std::uint32_t* shown, int pitch, const RECT& drawn,
+                  std::vector<RECT>* out) {
   const int left = std::max<int>(0, drawn.left), right = std::min<int>(screen.width, drawn.right);
   const int top = std::max<int>(0, drawn.top), bottom = std::min<int>(screen.height, drawn.bottom);
   if (left >= right || top >= bottom) return;
@@ -82,7 +87,7 @@ void ChangedParts(const detail::Framebuffer& screen, detail::Framebuffer* shown,
   };
   for (int y = top; y < bottom; ++y) {
     const std::uint32_t* now = screen.row(y);
-    std::uint32_t* was = shown->row(y);
+    std::uint32_t* was = shown + static_cast<size_t>(y) * pitch;
     if (std::memcmp(now + left, was + left, bytes) == 0) {
       close();
       continue;

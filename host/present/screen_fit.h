@@ -36,6 +36,10 @@ int ScreenSpan(int windowSpan, double zoom);
 // the display then gets just the pixels that differ. shown takes them over.
 void ChangedParts(const detail::Framebuffer& screen, detail::Framebuffer* shown, const RECT& drawn,
                   std::vector<RECT>* out);
+// The same against pixels laid out as the screen's but pitch pixels a row
+// (at zoom 1, the window's own surface).
+void ChangedParts(const detail::Framebuffer& screen, std::uint32_t* shown, int pitch, const RECT& drawn,
+                  std::vector<RECT>* out);
 
 // Shows a screen in a larger window. At a whole zoom every program pixel
 // is an exact square block. At a fractional one the screen is enlarged by
@@ -55,6 +59,9 @@ class Scaler {
   // pixels apart; alpha is or-ed into every pixel written.
   void Draw(const detail::Framebuffer& screen, const RECT& area, std::uint32_t* out, int pitch,
             std::uint32_t alpha) const;
+
+  int ScreenWidth() const { return screenWidth_; }
+  int ScreenHeight() const { return screenHeight_; }
 
   // The program pixel under a window pixel (clamped to the screen).
   int ScreenX(int windowX) const;

@@ -117,7 +117,7 @@ class SdlPresenter : public Presenter {
     shown_ = &screen;
     if (surface_ == nullptr && !TakeSurface()) return;
     if (!scaler_.Matches(screen.width, screen.height, zoom_, surface_->w, surface_->h) ||
-        shownCopy_.width != screen.width || shownCopy_.height != screen.height) {
+        (!InPlace() && (shownCopy_.width != screen.width || shownCopy_.height != screen.height))) {
       scaler_.Reset(screen.width, screen.height, zoom_, surface_->w, surface_->h);
       ShowAll(screen);
       return;
@@ -133,6 +133,15 @@ class SdlPresenter : public Presenter {
         continue;
       }
       parts_.clear();
+      if (InPlace()) {
+        // Finding what changed has copied it into the window already.
+        const bool locked = SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) == 0;
+        present::ChangedParts(screen, static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, changed[i],
+                              &parts_);
+        if (locked) SDL_UnlockSurface(surface_);
+        for (const RECT& p : parts_) areas_.push_back(SDL_Rect{p.left, p.top, p.right - p.left, p.bottom - p.top});
+        continue;
+      }
       present::ChangedParts(screen, &shownCopy_, changed[i], &parts_);
       for (const RECT& part : parts_) {
         const RECT area = scaler_.WindowArea(part);
@@ -240,8 +249,19 @@ class SdlPresenter : public Presenter {
     if (locked) SDL_UnlockSurface(surface_);
   }
 
+  // At zoom 1 in the screen's own pixel layout the window's surface holds
+  // the screen as shown, and no copy of it is kept.
+  bool InPlace() const {
+    return zoom_ == 1 && direct_ && alpha_ == 0 && surface_->w == scaler_.ScreenWidth() &&
+           surface_->h == scaler_.ScreenHeight();
+  }
+
   void ShowAll(const detail::Framebuffer& screen) {
-    shownCopy_ = screen;
+    if (InPlace()) {
+      shownCopy_ = detail::Framebuffer();
+    } else {
+      shownCopy_ = screen;
+    }
     Draw(screen, RECT{0, 0, surface_->w, surface_->h});
     SDL_UpdateWindowSurface(window_);
   }
