@@ -94,7 +94,10 @@ class SdlPresenter : public Presenter {
     const int height = follows ? usable.h : static_cast<int>(std::lround(shape.height * zoom_));
     const int x = follows ? usable.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = follows ? usable.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    window_ = SDL_CreateWindow("VEKTRA", x, y, width, height, SDL_WINDOW_RESIZABLE);
+    // Maximized, a desktop's window manager fits the window and its frame
+    // into the usable area; with none, the window is that area already.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (follows ? SDL_WINDOW_MAXIMIZED : 0);
+    window_ = SDL_CreateWindow("VEKTRA", x, y, width, height, flags);
     if (window_ == nullptr || !TakeSurface()) {
       *error = std::string("Cannot open the window: ") + SDL_GetError();
       Close();
