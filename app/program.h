@@ -17,3 +17,9 @@ void staticCleanUp();
 // The host's program: static start-up, the resources, the start routine,
 // static clean-up.
 int vektraProgram(host::HINSTANCE instance, int showCommand);
+
+// What the program shows at start, measured from the screen's corner: the
+// main dialog and, beside it, the coefficient dialog as large as it grows
+// (4x4). A real window is zoomed so that all of it fits on the display.
+inline constexpr int START_LAYOUT_WIDTH = 790;
+inline constexpr int START_LAYOUT_HEIGHT = 584;

@@ -32,8 +32,8 @@ constexpr int SCREEN_WIDTH = 320;
 constexpr int SCREEN_HEIGHT = 240;
 constexpr int COORDINATE_LIMIT = 32767;
 constexpr int SCREEN_LIMIT = 8192;
-// The top-level window and its child.
-constexpr std::size_t WINDOW_COUNT = 2;
+// The screen's line, the top-level window and its child.
+constexpr std::size_t WINDOW_COUNT = 3;
 
 void check(bool ok, const char* what, const std::string& line) {
   if (ok) return;

@@ -36,4 +36,9 @@ bool LoadLesson(const std::string& nameOrFile, std::string* text, std::string* e
 // in error for the first line that is not.
 bool CheckLesson(const std::string& text, std::string* error);
 
+// The screen a lesson was written for: the size a recording's first line
+// names ("# ...: screen WxH, zoom Z"), else 1024x768, the screen the
+// shipped lessons are written for. Sizes outside 64..8192 are not taken.
+void LessonScreen(const std::string& text, int* width, int* height);
+
 }  // namespace host::replay

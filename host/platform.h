@@ -10,13 +10,18 @@ namespace host {
 
 struct HostOptions {
   bool headless = false;
-  int width = 1024;
-  int height = 768;
-  int zoom = 1;
+  // 0 where not given: a headless screen is then 1024x768 at zoom 1, and a
+  // real window fits the display (the zoom at which `layout` fits, the
+  // screen as large as the display allows at that zoom).
+  int width = 0;
+  int height = 0;
+  double zoom = 0;
   std::string replay;   // a script of input to play; "-" reads standard input
   std::string lesson;   // a shipped lesson's name, or a lesson file, to set up the scene first
   std::string record;   // a file to write the user's input to, as a replay script
   std::string program;  // the program and its version, for a recording's first line
+  // What the program shows at start, from the screen's corner (0: 1024x768).
+  int layoutWidth = 0, layoutHeight = 0;
 };
 
 // Reads --headless, --screen WxH, --zoom N, --replay FILE, --lesson NAME|FILE
@@ -36,8 +41,10 @@ using HostProgram = int (*)(HINSTANCE instance, int showCommand);
 int RunHost(const HostOptions& options, HostProgram program);
 
 // The usual main of a host program: parse, run, report a bad option.
-// programVersion ("name version") heads a recording.
-int HostMain(int argc, const char* const* argv, HostProgram program, const char* programVersion = "");
+// programVersion ("name version") heads a recording. The layout is
+// HostOptions' (0 x 0: 1024x768).
+int HostMain(int argc, const char* const* argv, HostProgram program, const char* programVersion = "",
+             int layoutWidth = 0, int layoutHeight = 0);
 
 // Live objects of the window system, for leak checks (GetGdiCounts has the
 // graphics objects).

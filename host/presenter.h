@@ -55,11 +55,28 @@ struct CursorImage {
   const std::uint32_t* pixels = nullptr;
 };
 
+// What the host asks of the screen. A size or zoom of 0 is left to the
+// presenter: a real window then fits the display (host/present/screen_fit.h).
+struct ScreenRequest {
+  int width = 0, height = 0;
+  double zoom = 0;
+  // What the program shows at start, from the screen's corner: the zoom
+  // the display is fitted with shows all of it.
+  int layoutWidth = 0, layoutHeight = 0;
+};
+
+// The screen a presenter opened: its size in program pixels, and how many
+// display pixels show one (whole or not).
+struct ScreenShape {
+  int width = 0, height = 0;
+  double zoom = 1;
+};
+
 class Presenter {
  public:
   virtual ~Presenter() = default;
   // Makes the screen; on failure error says why in one line.
-  virtual bool Open(int width, int height, int zoom, std::string* error) = 0;
+  virtual bool Open(const ScreenRequest& request, ScreenShape* opened, std::string* error) = 0;
   // Shows the changed rectangles of the screen (screen coordinates).
   virtual void Present(const Framebuffer& screen, const std::vector<RECT>& changed) = 0;
   // Takes one input event if there is one, without waiting.
@@ -76,6 +93,8 @@ class Presenter {
 
 std::unique_ptr<Presenter> CreateHeadlessPresenter();
 // The real window (SDL). Open fails when there is no display to show it on.
+// SDL and the display's libraries are loaded only here, from a module of
+// their own, so that a headless run never maps them.
 std::unique_ptr<Presenter> CreateSdlPresenter();
 // The canvas of the page in the browser build (host/web/), in place of SDL.
 std::unique_ptr<Presenter> CreateWebPresenter();

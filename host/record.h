@@ -21,7 +21,7 @@ class Recorder {
   explicit Recorder(std::function<void(const std::string& line)> write);
 
   // "# <program>: screen WxH, zoom Z", the first line of a recording.
-  void Header(const std::string& program, int width, int height, int zoom);
+  void Header(const std::string& program, int width, int height, double zoom);
   // The command lines of a script the program ran first (a lesson), so
   // that the recording starts from the same scene. Comments are left out.
   void Script(const std::string& text);

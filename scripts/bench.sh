@@ -5,6 +5,9 @@
 #
 #   scripts/bench.sh                      three repetitions, medians
 #   scripts/bench.sh --benchmark_filter=repaint   any Google Benchmark flags instead
+#
+# Every run interleaves the benchmarks' repetitions at random. The real
+# window's rows start a virtual X display (Xvfb) of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,18 +15,22 @@ scripts/deps.sh
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEKTRA_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target vektra-bench-lines vektra-bench-program vektra-bench-dispatch \
-  vektra-bench-startup
+  vektra-bench-startup vektra-bench-window
 
 flags=("$@")
 if [ ${#flags[@]} -eq 0 ]; then
   flags=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
 fi
+# The runs of every row are interleaved at random with the others', so
+# that the load of a shared machine falls on every side alike.
+flags+=(--benchmark_enable_random_interleaving=true)
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
 status=0
-for name in lines program dispatch startup; do
+for name in lines program dispatch startup window; do
   echo "=== vektra-bench-$name ==="
-  "$build/bench/vektra-bench-$name" "--table=$table" "${flags[@]}" || status=1
+  # 77: a benchmark that cannot run here (no Xvfb) says so and is left out.
+  "$build/bench/vektra-bench-$name" "--table=$table" "${flags[@]}" || { rc=$?; [ "$rc" = 77 ] || status=1; }
 done
 
 echo

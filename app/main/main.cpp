@@ -60,5 +60,5 @@ int answerInformationOption(int argc, const char* const* argv) {
 int main(int argc, char** argv) {
   const int answered = answerInformationOption(argc, argv);
   if (answered >= 0) return answered;
-  return host::HostMain(argc, argv, vektraProgram, "vektra " VEKTRA_VERSION);
+  return host::HostMain(argc, argv, vektraProgram, "vektra " VEKTRA_VERSION, START_LAYOUT_WIDTH, START_LAYOUT_HEIGHT);
 }

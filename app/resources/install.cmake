@@ -6,6 +6,10 @@ include(GNUInstallDirs)
 
 set(vektra_resources_dir ${CMAKE_CURRENT_LIST_DIR})
 install(TARGETS vektra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The real window's module, in the folder the program looks in.
+if(TARGET vektra-sdl)
+  install(TARGETS vektra-sdl LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vektra)
+endif()
 install(FILES ${vektra_resources_dir}/vektra.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/vektra)
 file(GLOB vektra_lesson_files CONFIGURE_DEPENDS ${vektra_resources_dir}/lessons/*.lesson)
 install(FILES ${vektra_lesson_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/vektra/lessons)

@@ -65,7 +65,7 @@ struct DriverCommands {
   }
 };
 
-ProgramDriver::ProgramDriver(int width, int height) {
+ProgramDriver::ProgramDriver(int width, int height, bool headless) {
   assert(current == nullptr && "one program runs at a time");
   static const bool registered = [] {
     host::replay::RegisterCommand("bench-step", DriverCommands::runTask);
@@ -80,9 +80,10 @@ ProgramDriver::ProgramDriver(int width, int height) {
     return;
   }
   host::HostOptions options;
-  options.headless = true;
+  options.headless = headless;
   options.width = width;
   options.height = height;
+  options.zoom = 1;
   options.replay = "/dev/fd/" + std::to_string(pipe_[0]);
   // Nobody is there to answer a message box.
   host::testing::SetMessageBoxObserver([](const host::testing::MessageBoxCall&) { return host::IDOK; });

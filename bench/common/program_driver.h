@@ -1,5 +1,5 @@
 // The whole program in the benchmark's process, on a thread of its own and
-// a headless screen, driven one step at a time through its replay input.
+// a headless screen (or a real window), driven one step at a time through its replay input.
 // A step runs on the program's thread while the program waits for input
 // with nothing left to do; it may queue input or ask for painting. The
 // program then goes round its own message loop (accelerators, dialog keys,
@@ -18,8 +18,9 @@ class ProgramDriver {
   using Task = std::function<void(host::replay::Context&)>;
 
   // Starts the program on a width x height screen and returns once it
-  // waits for input the first time, its screen painted.
-  ProgramDriver(int width, int height);
+  // waits for input the first time, its screen painted. Not headless: in
+  // a real window at zoom 1 on the display DISPLAY names.
+  ProgramDriver(int width, int height, bool headless = true);
   // Ends the program as its replay's `quit` does.
   ~ProgramDriver();
   ProgramDriver(const ProgramDriver&) = delete;

@@ -5,9 +5,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace host::gdi {
 namespace {
@@ -24,7 +28,23 @@ FT_Library Library() {
   return library;
 }
 
+// Where the distribution puts the faces fontconfig finds for the patterns
+// asked below. Looking there first saves the start of every run the
+// reading of fontconfig's whole configuration, most of its start-up.
+std::optional<std::string> KnownFontFile(const char* pattern) {
+  static const std::pair<const char*, const char*> known[] = {
+      {"DejaVu Sans Condensed", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"},
+      {"DejaVu Sans:bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+      {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+  };
+  for (const auto& [name, file] : known) {
+    if (std::strcmp(name, pattern) == 0 && access(file, R_OK) == 0) return std::string(file);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> FindFontFile(const char* pattern) {
+  if (auto known = KnownFontFile(pattern)) return known;
   FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
   if (wanted == nullptr) return std::nullopt;
   FcConfigSubstitute(nullptr, wanted, FcMatchPattern);

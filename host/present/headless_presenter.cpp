@@ -7,11 +7,13 @@ namespace {
 
 class HeadlessPresenter : public Presenter {
  public:
-  bool Open(int width, int height, int zoom, std::string* error) override {
-    (void)zoom;
-    if (width > 0 && height > 0) return true;
-    if (error != nullptr) *error = "the screen needs a positive width and height";
-    return false;
+  // With nothing to fit, the screen is the one of old: 1024x768.
+  bool Open(const ScreenRequest& request, ScreenShape* opened, std::string* error) override {
+    (void)error;
+    opened->width = request.width > 0 ? request.width : 1024;
+    opened->height = request.height > 0 ? request.height : 768;
+    opened->zoom = request.zoom > 0 ? request.zoom : 1;
+    return true;
   }
   void Present(const detail::Framebuffer& screen, const std::vector<RECT>& changed) override {
     (void)screen;

@@ -1,17 +1,24 @@
-// The screen in a real desktop window, through SDL: a streaming texture
-// updated from the rectangles that changed, each pixel shown zoom times;
-// the program's pointer shapes; the desktop's clipboard.
+// The screen in a real desktop window, through SDL: the rectangles that
+// changed, enlarged by the zoom, copied into the window's own surface and
+// only those shown; the program's pointer shapes; the desktop's clipboard.
+//
+// The window surface is SDL's plain copy to the display (shared memory on
+// X). A renderer would clear, copy and present the whole screen on every
+// present, which on a display without a GPU runs through a software
+// rasteriser many times slower, and with far more memory.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 
+#include "host/present/screen_fit.h"
 #include "host/present/sdl_translate.h"
 #include "host/present/sdl_wait.h"
 #include "host/presenter.h"
 #include "host/resources.h"
-
 namespace host {
 namespace {
 
@@ -52,16 +59,23 @@ SDL_Surface* Surface(const CursorImage& image, int zoom) {
   return s;
 }
 
+bool Contains(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
 class SdlPresenter : public Presenter {
  public:
   ~SdlPresenter() override { Close(); }
 
-  bool Open(int width, int height, int zoom, std::string* error) override {
-    zoom_ = zoom;
+  bool Open(const ScreenRequest& request, ScreenShape* opened, std::string* error) override {
     if (!ChooseDriver()) {
       *error = kNoDisplay;
       return false;
     }
+    // SDL would otherwise open a hidden OpenGL window first to decide how
+    // to show the window surface.
+    if (!Named("SDL_FRAMEBUFFER_ACCELERATION")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     waiter_.Open();
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !RealDriver(SDL_GetCurrentVideoDriver())) {
       waiter_.Close();
@@ -70,29 +84,77 @@ class SdlPresenter : public Presenter {
       return false;
     }
     started_ = true;
-    window_ = SDL_CreateWindow("VEKTRA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom, height * zoom,
-                               SDL_WINDOW_RESIZABLE);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (window_ != nullptr && renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr || !MakeTexture(width, height)) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    ScreenShape shape = present::FitScreen(request, usable.w, usable.h);
+    zoom_ = shape.zoom;
+    // A screen that follows the display fills its usable area.
+    const bool follows = request.width <= 0 && usable.w > 0;
+    const int width = follows ? usable.w : static_cast<int>(std::lround(shape.width * zoom_));
+    const int height = follows ? usable.h : static_cast<int>(std::lround(shape.height * zoom_));
+    const int x = follows ? usable.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = follows ? usable.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    // Maximized, a desktop's window manager fits the window and its frame
+    // into the usable area; with none, the window is that area already.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (follows ? SDL_WINDOW_MAXIMIZED : 0);
+    window_ = SDL_CreateWindow("VEKTRA", x, y, width, height, flags);
+    if (window_ == nullptr || !TakeSurface()) {
       *error = std::string("Cannot open the window: ") + SDL_GetError();
       Close();
       return false;
     }
+    // A desktop may give the window less than the usable area.
+    if (follows) {
+      shape.width = std::clamp(present::ScreenSpan(surface_->w, zoom_), present::kMinScreen, present::kMaxScreen);
+      shape.height = std::clamp(present::ScreenSpan(surface_->h, zoom_), present::kMinScreen, present::kMaxScreen);
+    }
+    scaler_.Reset(shape.width, shape.height, zoom_, surface_->w, surface_->h);
     SDL_StartTextInput();
     waiter_.Watch(window_);
+    *opened = shape;
     return true;
   }
 
   void Present(const detail::Framebuffer& screen, const std::vector<RECT>& changed) override {
-    if (renderer_ == nullptr) return;
-    if (screen.width != textureWidth_ || screen.height != textureHeight_) {
-      if (!MakeTexture(screen.width, screen.height)) return;
-      Update(screen, {RECT{0, 0, screen.width, screen.height}});
-    } else {
-      Update(screen, changed);
+    if (window_ == nullptr) return;
+    shown_ = &screen;
+    if (surface_ == nullptr && !TakeSurface()) return;
+    if (!scaler_.Matches(screen.width, screen.height, zoom_, surface_->w, surface_->h) ||
+        (!InPlace() && (shownCopy_.width != screen.width || shownCopy_.height != screen.height))) {
+      scaler_.Reset(screen.width, screen.height, zoom_, surface_->w, surface_->h);
+      ShowAll(screen);
+      return;
     }
-    Show();
+    areas_.clear();
+    // The host lists a window as often as it drew into it: each area is
+    // copied once.
+    for (size_t i = 0; i < changed.size(); ++i) {
+      const auto within = [&](const RECT& outer) { return Contains(outer, changed[i]); };
+      if (std::any_of(changed.begin(), changed.begin() + static_cast<std::ptrdiff_t>(i), within)) continue;
+      if (std::any_of(changed.begin() + static_cast<std::ptrdiff_t>(i) + 1, changed.end(),
+                      [&](const RECT& outer) { return Contains(outer, changed[i]) && !(outer == changed[i]); })) {
+        continue;
+      }
+      parts_.clear();
+      if (InPlace()) {
+        // Finding what changed has copied it into the window already.
+        const bool locked = SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) == 0;
+        present::ChangedParts(screen, static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, changed[i],
+                              &parts_);
+        if (locked) SDL_UnlockSurface(surface_);
+        for (const RECT& p : parts_) areas_.push_back(SDL_Rect{p.left, p.top, p.right - p.left, p.bottom - p.top});
+        continue;
+      }
+      present::ChangedParts(screen, &shownCopy_, changed[i], &parts_);
+      for (const RECT& part : parts_) {
+        const RECT area = scaler_.WindowArea(part);
+        if (area.right <= area.left || area.bottom <= area.top) continue;
+        Draw(screen, area);
+        areas_.push_back(SDL_Rect{area.left, area.top, area.right - area.left, area.bottom - area.top});
+      }
+    }
+    if (areas_.empty()) return;
+    SDL_UpdateWindowSurfaceRects(window_, areas_.data(), static_cast<int>(areas_.size()));
   }
 
   bool Poll(InputEvent* out) override {
@@ -123,8 +185,10 @@ class SdlPresenter : public Presenter {
     SDL_ShowCursor(SDL_ENABLE);
     auto it = cursors_.find(image.serial);
     if (it == cursors_.end()) {
-      SDL_Surface* s = Surface(image, zoom_);
-      SDL_Cursor* c = s != nullptr ? SDL_CreateColorCursor(s, image.hotX * zoom_, image.hotY * zoom_) : nullptr;
+      // Pointer shapes stay sharp: the nearest whole zoom.
+      const int zoom = std::max(1, static_cast<int>(std::lround(zoom_)));
+      SDL_Surface* s = Surface(image, zoom);
+      SDL_Cursor* c = s != nullptr ? SDL_CreateColorCursor(s, image.hotX * zoom, image.hotY * zoom) : nullptr;
       SDL_FreeSurface(s);
       if (c == nullptr) return;
       it = cursors_.emplace(image.serial, c).first;
@@ -159,35 +223,93 @@ class SdlPresenter : public Presenter {
   void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
  private:
-  bool MakeTexture(int width, int height) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    textureWidth_ = texture_ != nullptr ? width : 0;
-    textureHeight_ = texture_ != nullptr ? height : 0;
-    return texture_ != nullptr;
+  // The window's surface, valid until the window's size changes. Pixels in
+  // another layout than the screen's are drawn into a picture of our own
+  // first and converted.
+  bool TakeSurface() {
+    surface_ = SDL_GetWindowSurface(window_);
+    if (surface_ == nullptr) return false;
+    const Uint32 format = surface_->format->format;
+    direct_ = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    alpha_ = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
+    staging_.clear();
+    if (!direct_) staging_.resize(static_cast<size_t>(surface_->w) * surface_->h);
+    return true;
   }
 
-  void Update(const detail::Framebuffer& screen, const std::vector<RECT>& changed) {
-    for (const RECT& r : changed) {
-      SDL_Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
-      if (area.w <= 0 || area.h <= 0) continue;
-      const std::uint32_t* first = screen.pixels.data() + static_cast<size_t>(r.top) * screen.width + r.left;
-      SDL_UpdateTexture(texture_, &area, first, screen.width * 4);
+  void Draw(const detail::Framebuffer& screen, const RECT& area) {
+    const bool locked = SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) == 0;
+    if (direct_) {
+      scaler_.Draw(screen, area, static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, alpha_);
+    } else {
+      scaler_.Draw(screen, area, staging_.data(), surface_->w, 0);
+      const size_t first = static_cast<size_t>(area.top) * surface_->w + area.left;
+      auto* to = static_cast<Uint8*>(surface_->pixels) + static_cast<size_t>(area.top) * surface_->pitch +
+                 static_cast<size_t>(area.left) * surface_->format->BytesPerPixel;
+      SDL_ConvertPixels(area.right - area.left, area.bottom - area.top, SDL_PIXELFORMAT_RGB888, staging_.data() + first,
+                        surface_->w * 4, surface_->format->format, to, surface_->pitch);
     }
+    if (locked) SDL_UnlockSurface(surface_);
   }
 
-  void Show() {
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+  // At zoom 1 in the screen's own pixel layout the window's surface holds
+  // the screen as shown, and no copy of it is kept.
+  bool InPlace() const {
+    return zoom_ == 1 && direct_ && alpha_ == 0 && surface_->w == scaler_.ScreenWidth() &&
+           surface_->h == scaler_.ScreenHeight();
+  }
+
+  void ShowAll(const detail::Framebuffer& screen) {
+    if (InPlace()) {
+      shownCopy_ = detail::Framebuffer();
+    } else {
+      shownCopy_ = screen;
+    }
+    Draw(screen, RECT{0, 0, surface_->w, surface_->h});
+    SDL_UpdateWindowSurface(window_);
   }
 
   void Handle(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-      if (texture_ != nullptr) Show();
+      if (surface_ != nullptr && shown_ != nullptr) SDL_UpdateWindowSurface(window_);
       return;
     }
-    sdl::TranslateEvent(e, zoom_, &pending_);
+    const size_t before = pending_.size();
+    sdl::TranslateEvent(e, 1, &pending_);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resized();
+    for (size_t i = before; i < pending_.size(); ++i) ToScreen(&pending_[i]);
+  }
+
+  // The old surface is gone with the old size. A screen that keeps its
+  // size is not presented again by the host: it is shown here.
+  void Resized() {
+    surface_ = nullptr;
+    if (!TakeSurface() || shown_ == nullptr) return;
+    const int width = present::ScreenSpan(surface_->w, zoom_);
+    const int height = present::ScreenSpan(surface_->h, zoom_);
+    if (width != shown_->width || height != shown_->height) return;
+    scaler_.Reset(shown_->width, shown_->height, zoom_, surface_->w, surface_->h);
+    ShowAll(*shown_);
+  }
+
+  // Window pixels to program pixels.
+  void ToScreen(InputEvent* e) const {
+    switch (e->type) {
+      case InputEvent::Type::MouseMove:
+      case InputEvent::Type::MouseDown:
+      case InputEvent::Type::MouseUp:
+        e->x = scaler_.ScreenX(e->x);
+        e->y = scaler_.ScreenY(e->y);
+        return;
+      case InputEvent::Type::Resize:
+        e->width = present::ScreenSpan(e->width, zoom_);
+        e->height = present::ScreenSpan(e->height, zoom_);
+        return;
+      case InputEvent::Type::KeyDown:
+      case InputEvent::Type::KeyUp:
+      case InputEvent::Type::Text:
+      case InputEvent::Type::CloseScreen: return;
+    }
   }
 
   bool Take(InputEvent* out) {
@@ -202,23 +324,27 @@ class SdlPresenter : public Presenter {
     tone_.Close();
     for (const auto& [serial, c] : cursors_) SDL_FreeCursor(c);
     cursors_.clear();
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    // The surface belongs to the window.
+    surface_ = nullptr;
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
+    shown_ = nullptr;
     if (started_) SDL_Quit();
     started_ = false;
   }
 
-  int zoom_ = 1;
+  double zoom_ = 1;
   bool started_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0;
-  int textureHeight_ = 0;
+  SDL_Surface* surface_ = nullptr;
+  bool direct_ = true;
+  std::uint32_t alpha_ = 0;
+  std::vector<std::uint32_t> staging_;
+  present::Scaler scaler_;
+  const detail::Framebuffer* shown_ = nullptr;  // the host's screen, which outlives the presenter
+  detail::Framebuffer shownCopy_;               // the screen as the window shows it
+  std::vector<RECT> parts_;
+  std::vector<SDL_Rect> areas_;
   std::deque<InputEvent> pending_;
   std::map<std::uint64_t, SDL_Cursor*> cursors_;
   sdl::Tone tone_;
@@ -227,6 +353,9 @@ class SdlPresenter : public Presenter {
 
 }  // namespace
 
-std::unique_ptr<Presenter> CreateSdlPresenter() { return std::make_unique<SdlPresenter>(); }
-
 }  // namespace host
+
+// The module's one entry (host/present/window_module.cpp loads it).
+extern "C" __attribute__((visibility("default"))) host::Presenter* vektra_create_sdl_presenter() {
+  return new host::SdlPresenter();
+}

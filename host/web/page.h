@@ -33,11 +33,12 @@ enum PageEventKind : std::int32_t {
 
 extern "C" {
 // False when the page has no canvas to show the screen in.
-int vektra_web_open(int width, int height, int zoom);
+int vektra_web_open(int width, int height, double zoom);
 void vektra_web_close();
-// Shows a width x height block of RGBA pixels at (x, y) of a screen of
-// screenWidth x screenHeight; a screen of another size than the canvas has
-// resizes the canvas first.
+// Shows the width x height area at (x, y) of a screen of screenWidth x
+// screenHeight whose RGBA pixels are rgba (the whole screen, rows
+// screenWidth apart); a screen of another size than the canvas has resizes
+// the canvas first.
 void vektra_web_present(const std::uint8_t* rgba, int x, int y, int width, int height, int screenWidth,
                         int screenHeight);
 // Takes the oldest input event of the page into out; false when there is none.

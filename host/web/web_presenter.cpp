@@ -47,8 +47,12 @@ class WebPresenter : public Presenter {
     if (open_) vektra_web_close();
   }
 
-  bool Open(int width, int height, int zoom, std::string* error) override {
-    if (!vektra_web_open(width, height, zoom)) {
+  // The page's canvas fits the screen to its place itself once it is open.
+  bool Open(const ScreenRequest& request, ScreenShape* opened, std::string* error) override {
+    opened->width = request.width > 0 ? request.width : 1024;
+    opened->height = request.height > 0 ? request.height : 768;
+    opened->zoom = request.zoom > 0 ? request.zoom : 1;
+    if (!vektra_web_open(opened->width, opened->height, opened->zoom)) {
       *error = "The page has no canvas to show the screen in.";
       return false;
     }
@@ -61,16 +65,18 @@ class WebPresenter : public Presenter {
       // A canvas of a new size starts empty: all of it is drawn.
       shownWidth_ = screen.width;
       shownHeight_ = screen.height;
+      mirror_.assign(static_cast<size_t>(screen.width) * screen.height, 0);
       Show(screen, RECT{0, 0, screen.width, screen.height});
       return;
     }
     // The host lists a window as often as it drew into it: each area is
-    // drawn into the canvas once.
+    // drawn into the canvas once, and none that a larger one holds.
     for (size_t i = 0; i < changed.size(); ++i) {
+      const auto it = changed.begin() + static_cast<std::ptrdiff_t>(i);
       const auto within = [&](const RECT& outer) { return Contains(outer, changed[i]); };
-      if (std::none_of(changed.begin(), changed.begin() + static_cast<std::ptrdiff_t>(i), within)) {
-        Show(screen, changed[i]);
-      }
+      const auto strictlyWithin = [&](const RECT& outer) { return within(outer) && !(outer == changed[i]); };
+      if (std::any_of(changed.begin(), it, within) || std::any_of(it + 1, changed.end(), strictlyWithin)) continue;
+      Show(screen, changed[i]);
     }
   }
 
@@ -137,20 +143,21 @@ class WebPresenter : public Presenter {
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
     if (width <= 0 || height <= 0) return;
-    scratch_.resize(static_cast<size_t>(width) * height);
-    std::uint32_t* to = scratch_.data();
+    // The page keeps one picture over the mirror and copies only the area
+    // into the canvas: no picture is made for each area.
     for (int y = r.top; y < r.bottom; ++y) {
       const std::uint32_t* from = screen.row(y) + r.left;
-      for (int x = 0; x < width; ++x) *to++ = Rgba(from[x]);
+      std::uint32_t* to = mirror_.data() + static_cast<size_t>(y) * screen.width + r.left;
+      for (int x = 0; x < width; ++x) to[x] = Rgba(from[x]);
     }
-    vektra_web_present(Bytes(scratch_), r.left, r.top, width, height, screen.width, screen.height);
+    vektra_web_present(Bytes(mirror_), r.left, r.top, width, height, screen.width, screen.height);
   }
 
   bool open_ = false;
   std::uint64_t shownCursor_ = 0;
   int shownWidth_ = 0;
   int shownHeight_ = 0;
-  std::vector<std::uint32_t> scratch_;
+  std::vector<std::uint32_t> mirror_;  // the screen as the canvas's RGBA bytes
   std::deque<InputEvent> pending_;
 };
 

@@ -37,6 +37,9 @@ var VektraWebLibrary = {
     beepEnds: 0,
     listening: null,
     resizeWatch: null,
+    image: null,  // an ImageData over the program's RGBA copy of the screen
+    imageBuffer: null,  // the memory it was made over
+    imageAt: 0,  // and where in it
 
     status: function(text) {
       if (typeof Module['vektraStatus'] === 'function') {
@@ -291,8 +294,18 @@ var VektraWebLibrary = {
       c.height = screenHeight;
       W.fit();
     }
-    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    W.context.putImageData(new ImageData(pixels, width, height), x, y);
+    // One picture over the program's copy of the screen, made again only
+    // when the copy moved, changed size or the memory grew; each present
+    // copies just its area of it.
+    var image = W.image;
+    if (!image || W.imageBuffer !== HEAPU8.buffer || W.imageAt !== rgba || image.width !== screenWidth ||
+        image.height !== screenHeight) {
+      var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, screenWidth * screenHeight * 4);
+      image = W.image = new ImageData(pixels, screenWidth, screenHeight);
+      W.imageBuffer = HEAPU8.buffer;
+      W.imageAt = rgba;
+    }
+    W.context.putImageData(image, 0, 0, x, y, width, height);
     var now = performance.now();
     Module['vektraFrames'] = (Module['vektraFrames'] || 0) + 1;
     Module['vektraLastFrame'] = now;
@@ -327,7 +340,8 @@ var VektraWebLibrary = {
     if (W.cursorShown === name) return;
     var css = W.cursors[name];
     if (!css) {
-      var z = W.zoom;
+      // Pointer shapes stay sharp: the nearest whole zoom.
+      var z = Math.max(1, Math.round(W.zoom));
       css = 'url(' + W.picture(rgba, width, height, z) + ') ' + hotX * z + ' ' + hotY * z + ', default';
       W.cursors[name] = css;
     }

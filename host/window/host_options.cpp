@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kMinScreen = 64;
 constexpr int kMaxScreen = 8192;
-constexpr int kMaxZoom = 8;
+constexpr double kMinZoom = 1;
+constexpr double kMaxZoom = 8;
 
 bool Int(const std::string& text, int* out) {
   int value = 0;
@@ -32,10 +33,32 @@ bool ScreenSize(const std::string& text, HostOptions* out, std::string* error) {
   return true;
 }
 
+// Digits with at most one decimal point among or after them: 2, 1.5, 1.25.
+// Read by hand: the decimal point must not follow the user's locale.
+bool Decimal(const std::string& text, double* out) {
+  // The digits as one whole number, divided once: 1.75 is 175 / 100.
+  long long digits = 0, scale = 1;
+  bool point = false, any = false;
+  if (text.size() > 12) return false;
+  for (char c : text) {
+    if (c == '.' && !point && any) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    any = true;
+    digits = digits * 10 + (c - '0');
+    if (point) scale *= 10;
+  }
+  *out = static_cast<double>(digits) / static_cast<double>(scale);
+  return any && text.back() != '.';
+}
+
+// Whole zooms are exact; others (such as 1.5) are drawn slightly soft.
 bool Zoom(const std::string& text, HostOptions* out, std::string* error) {
-  int zoom = 0;
-  if (!Int(text, &zoom) || zoom < 1 || zoom > kMaxZoom) {
-    *error = "--zoom takes a whole number from 1 to 8, not \"" + text + "\"";
+  double zoom = 0;
+  if (!Decimal(text, &zoom) || !(zoom >= kMinZoom && zoom <= kMaxZoom)) {
+    *error = "--zoom takes a number from 1 to 8 (such as 2 or 1.5), not \"" + text + "\"";
     return false;
   }
   out->zoom = zoom;
@@ -96,8 +119,10 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions* out, std::
 
 const char* HostOptionsUsage() {
   return "  --headless       run without a window (nothing is shown)\n"
-         "  --screen WxH     the size of the screen (1024x768 unless given)\n"
-         "  --zoom N         show every pixel N times as large\n"
+         "  --screen WxH     the size of the screen (unless given: as the display allows,\n"
+         "                   1024x768 with --headless)\n"
+         "  --zoom N         show every pixel N times as large, such as 2 or 1.5 (unless\n"
+         "                   given: as large as the display allows)\n"
          "  --replay FILE    play the input written in FILE (- reads standard input)\n"
          "  --lesson NAME    set up the scene of a lesson (--lessons lists them; a\n"
          "                   path names a lesson file), then go on with your input\n"

@@ -213,6 +213,11 @@ void Resize(int width, int height) {
   s.desktop->rect = {0, 0, width, height};
   ScreenResized();
   InvalidateAll(s.desktop, true);
+  std::vector<HWND> tops;
+  for (Window* top : s.desktop->children) tops.push_back(top->handle);
+  for (HWND h : tops) {
+    if (Window* w = Find(h)) KeepReachable(w);
+  }
 }
 
 // Closing the whole screen asks the program's main windows to close, as

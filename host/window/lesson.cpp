@@ -145,4 +145,19 @@ bool CheckLesson(const std::string& text, std::string* error) {
   return true;
 }
 
+void LessonScreen(const std::string& text, int* width, int* height) {
+  *width = 1024;
+  *height = 768;
+  const size_t end = text.find('\n');
+  const std::string first = text.substr(0, end);
+  const size_t at = first.find(": screen ");
+  if (first.rfind("# ", 0) != 0 || at == std::string::npos) return;
+  int w = 0, h = 0;
+  char x = 0;
+  std::istringstream in(first.substr(at + 9));
+  if (!(in >> w >> x >> h) || x != 'x' || w < 64 || h < 64 || w > 8192 || h > 8192) return;
+  *width = w;
+  *height = h;
+}
+
 }  // namespace host::replay

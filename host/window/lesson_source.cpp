@@ -11,7 +11,8 @@ namespace {
 
 class Lesson : public InputSource, public replay::Context {
  public:
-  Lesson(const std::string& text, ScreenGuard* guard, InputSource* next) : guard_(guard), next_(next) {
+  Lesson(const std::string& text, ScreenGuard* guard, InputSource* next, int width, int height)
+      : guard_(guard), next_(next), width_(width), height_(height) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines_.push_back(line);
     guard_->Hold();
@@ -32,10 +33,20 @@ class Lesson : public InputSource, public replay::Context {
       ++at_;
       if (produced_) return true;
     }
-    // The scene is set: whatever comes next takes over, on a shown screen.
+    // The scene is set: on the run's own screen, whatever comes next takes
+    // over, on a shown screen.
+    System& s = sys();
+    const bool resize = s.screen.width != width_ || s.screen.height != height_;
+    if (resize) {
+      InputEvent e;
+      e.type = InputEvent::Type::Resize;
+      e.width = width_;
+      e.height = height_;
+      s.input.push_back(e);
+    }
     guard_->LetGo();
-    sys().source = next_;
-    return WaitForInput();
+    s.source = next_;
+    return resize || WaitForInput();
   }
 
   void Input(const InputEvent& event) override {
@@ -49,6 +60,7 @@ class Lesson : public InputSource, public replay::Context {
  private:
   ScreenGuard* guard_;
   InputSource* next_;
+  int width_, height_;
   std::vector<std::string> lines_;
   size_t at_ = 0;
   bool produced_ = false;
@@ -57,8 +69,9 @@ class Lesson : public InputSource, public replay::Context {
 
 }  // namespace
 
-std::unique_ptr<InputSource> LessonSource(const std::string& text, ScreenGuard* guard, InputSource* next) {
-  return std::make_unique<Lesson>(text, guard, next);
+std::unique_ptr<InputSource> LessonSource(const std::string& text, ScreenGuard* guard, InputSource* next, int width,
+                                          int height) {
+  return std::make_unique<Lesson>(text, guard, next, width, height);
 }
 
 }  // namespace host::window

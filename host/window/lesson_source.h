@@ -12,6 +12,9 @@
 namespace host::window {
 
 // text has passed replay::CheckLesson. next may be null (the user's input).
-std::unique_ptr<InputSource> LessonSource(const std::string& text, ScreenGuard* guard, InputSource* next);
+// Once the scene is set the screen becomes width x height, the screen the
+// run was opened with.
+std::unique_ptr<InputSource> LessonSource(const std::string& text, ScreenGuard* guard, InputSource* next, int width,
+                                          int height);
 
 }  // namespace host::window

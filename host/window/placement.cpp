@@ -130,6 +130,25 @@ void Restore(Window* w) {
   Place(w, 0, w->normalRect);
 }
 
+RECT Reachable(const Window& w, const RECT& r) {
+  if (!IsTopLevel(w)) return r;
+  const System& s = sys();
+  const auto inside = [](LONG from, LONG size, LONG screen) {
+    if (size >= screen) return LONG{0};
+    return std::clamp(from, LONG{0}, screen - size);
+  };
+  const LONG width = r.right - r.left, height = r.bottom - r.top;
+  const LONG left = inside(r.left, width, s.screen.width);
+  const LONG top = inside(r.top, height, s.screen.height);
+  return RECT{left, top, left + width, top + height};
+}
+
+void KeepReachable(Window* w) {
+  const RECT inside = Reachable(*w, w->rect);
+  if (inside == w->rect) return;
+  MoveWindow(w->handle, inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top, TRUE);
+}
+
 }  // namespace host::window
 
 namespace host {
@@ -180,7 +199,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   (void)repaint;
   Window* w = Find(hwnd);
   if (w == nullptr || w->isDesktop) return FALSE;
-  RECT next{x, y, x + std::max(0, width), y + std::max(0, height)};
+  const RECT next = Reachable(*w, RECT{x, y, x + std::max(0, width), y + std::max(0, height)});
   if (next == w->rect) return TRUE;
   RECT oldRect = w->rect;
   RECT oldClient = ClientLocalRect(*w);

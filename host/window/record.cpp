@@ -71,9 +71,15 @@ std::string KeyLine(WORD key, char32_t character, unsigned modifiers) {
 
 Recorder::Recorder(std::function<void(const std::string& line)> write) : write_(std::move(write)) {}
 
-void Recorder::Header(const std::string& program, int width, int height, int zoom) {
-  Write("# " + program + ": screen " + std::to_string(width) + "x" + std::to_string(height) + ", zoom " +
-        std::to_string(zoom));
+void Recorder::Header(const std::string& program, int width, int height, double zoom) {
+  // Zooms are quarters at the finest: two decimals say it exactly, and a
+  // whole zoom is written as a whole number.
+  char zoomText[32];
+  std::snprintf(zoomText, sizeof zoomText, "%.2f", zoom);
+  std::string z = zoomText;
+  while (z.back() == '0') z.pop_back();
+  if (z.back() == '.') z.pop_back();
+  Write("# " + program + ": screen " + std::to_string(width) + "x" + std::to_string(height) + ", zoom " + z);
 }
 
 void Recorder::Script(const std::string& text) {

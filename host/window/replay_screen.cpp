@@ -1,5 +1,7 @@
 // What a replay reads back from the screen: pictures and the window list.
+#include <locale>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "host/gdi.h"
@@ -84,6 +86,13 @@ bool WriteScreenPng(const RECT& area, const std::string& path) {
 void WriteWindowList(std::ostream& out) {
   Window* desktop = window::sys().desktop;
   if (desktop == nullptr) return;
+  // What the user sees first: the screen's size in program pixels and how
+  // many display pixels show one.
+  std::ostringstream zoom;
+  zoom.imbue(std::locale::classic());
+  zoom << window::sys().zoom;
+  out << "{\"screen\":[" << window::sys().screen.width << "," << window::sys().screen.height
+      << "],\"zoom\":" << zoom.str() << "}\n";
   std::vector<HWND> tops;
   for (Window* top : desktop->children) tops.push_back(top->handle);
   for (HWND h : tops) WriteTree(out, h);

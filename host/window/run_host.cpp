@@ -111,20 +111,35 @@ int RunHost(const HostOptions& options, HostProgram program) {
   std::unique_ptr<Presenter> screen = options.headless ? CreateHeadlessPresenter() : RealScreen();
   auto guarded = std::make_unique<window::ScreenGuard>(std::move(screen), recording ? &recording->recorder : nullptr);
   window::ScreenGuard* guard = guarded.get();
-  if (!guard->Open(options.width, options.height, options.zoom, &error)) {
+  ScreenRequest request;
+  request.width = options.width;
+  request.height = options.height;
+  request.zoom = options.zoom;
+  request.layoutWidth = options.layoutWidth;
+  request.layoutHeight = options.layoutHeight;
+  ScreenShape shape;
+  if (!guard->Open(request, &shape, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
   if (recording) {
-    recording->recorder.Header(options.program.empty() ? "recorded input" : options.program, options.width,
-                               options.height, options.zoom);
+    recording->recorder.Header(options.program.empty() ? "recorded input" : options.program, shape.width, shape.height,
+                               shape.zoom);
     recording->recorder.Script(lesson);
     CurrentRecording() = recording.get();
   }
   window::InputSource* replaySource = script != nullptr ? replay::AsInputSource(script.get()) : nullptr;
   std::unique_ptr<window::InputSource> lessonSource;
-  if (!options.lesson.empty()) lessonSource = window::LessonSource(lesson, guard, replaySource);
-  window::Start(std::move(guarded), options.width, options.height);
+  // A lesson's clicks were written for the screen it was made on: the
+  // program starts on that screen, and the screen becomes this one's once
+  // the scene is set, as if the user had resized the window.
+  int startWidth = shape.width, startHeight = shape.height;
+  if (!options.lesson.empty()) {
+    replay::LessonScreen(lesson, &startWidth, &startHeight);
+    lessonSource = window::LessonSource(lesson, guard, replaySource, shape.width, shape.height);
+  }
+  window::Start(std::move(guarded), startWidth, startHeight);
+  window::sys().zoom = shape.zoom;
   window::sys().source = lessonSource ? lessonSource.get() : replaySource;
   int status = program(GetProgramInstance(), SW_SHOWNORMAL);
   window::sys().source = nullptr;
@@ -136,9 +151,12 @@ int RunHost(const HostOptions& options, HostProgram program) {
   return status;
 }
 
-int HostMain(int argc, const char* const* argv, HostProgram program, const char* programVersion) {
+int HostMain(int argc, const char* const* argv, HostProgram program, const char* programVersion, int layoutWidth,
+             int layoutHeight) {
   HostOptions options;
   options.program = programVersion;
+  options.layoutWidth = layoutWidth;
+  options.layoutHeight = layoutHeight;
   std::string error;
   if (!ParseHostOptions(argc, argv, &options, &error)) {
     std::fprintf(stderr, "%s\nOptions:\n%s", error.c_str(), HostOptionsUsage());

@@ -18,8 +18,8 @@ void ScreenGuard::LetGo() {
   s.dirty.push_back(RECT{0, 0, s.screen.width, s.screen.height});
 }
 
-bool ScreenGuard::Open(int width, int height, int zoom, std::string* error) {
-  return inner_->Open(width, height, zoom, error);
+bool ScreenGuard::Open(const ScreenRequest& request, ScreenShape* opened, std::string* error) {
+  return inner_->Open(request, opened, error);
 }
 
 void ScreenGuard::Present(const detail::Framebuffer& screen, const std::vector<RECT>& changed) {

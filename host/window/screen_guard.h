@@ -21,7 +21,7 @@ class ScreenGuard : public Presenter {
   void Hold();
   void LetGo();
 
-  bool Open(int width, int height, int zoom, std::string* error) override;
+  bool Open(const ScreenRequest& request, ScreenShape* opened, std::string* error) override;
   void Present(const detail::Framebuffer& screen, const std::vector<RECT>& changed) override;
   bool Poll(InputEvent* out) override;
   bool Wait(InputEvent* out) override;

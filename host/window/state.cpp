@@ -89,6 +89,7 @@ void Stop() {
   s.iconChosen = false;
   s.cascade = 0;
   s.source = nullptr;
+  s.zoom = 1;
   s.running = false;
 }
 

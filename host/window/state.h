@@ -128,6 +128,7 @@ struct System {
   std::vector<LiveDC> dcs;
   std::vector<RECT> dirty;
   long long lastPresent = 0;
+  double zoom = 1;  // display pixels a screen pixel, as the presenter opened it
 
   HCURSOR cursor = 0;
   bool iconChosen = false;
@@ -145,6 +146,11 @@ void EnsureRunning();
 
 Window* Find(HWND hwnd);  // live windows only
 bool IsTopLevel(const Window& w);
+// Where a top-level window the program places lies wholly on the screen
+// (at its top left corner when it is larger); other windows stay put.
+RECT Reachable(const Window& w, const RECT& r);
+// Moves a top-level window the screen left partly outside back inside.
+void KeepReachable(Window* w);
 Window* TopLevelOf(Window* w);
 bool IsSelfOrAncestor(const Window* ancestor, const Window* w);
 bool IsShown(const Window& w);  // it and all its ancestors visible

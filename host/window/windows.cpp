@@ -165,6 +165,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
   }
   w->text = windowName != nullptr ? windowName : "";
   Link(w, parentWindow);
+  w->rect = Reachable(*w, w->rect);
 
   CREATESTRUCT cs;
   cs.lpCreateParams = param;

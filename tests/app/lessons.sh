@@ -26,19 +26,32 @@ done
 # The source picture's client area, and the image's.
 source_area="23 194 292 382"
 image_area="323 194 292 382"
+# The lessons are written for 1024x768; on any other screen (a display
+# that fits another zoom) they set their scene the same way.
 while read -r name _; do
-  printf 'windows\nshot source.png %s\nshot image.png %s\n' "$source_area" "$image_area" |
-    "$vektra" --headless --lesson "$name" --replay - > windows.json 2> errors.txt
-  status=$?
-  if [ "$status" -ne 0 ] || [ -s errors.txt ]; then
-    say "lesson $name: status $status: $(cat errors.txt)"
-    continue
-  fi
-  # Figures are drawn in their colours, the axes in white on black.
-  "$imgcheck" source.png --not-only 000000 ffffff > /dev/null || say "lesson $name: no figure in the source picture"
-  "$imgcheck" image.png --not-only 000000 ffffff > /dev/null || say "lesson $name: no mapped figure in the image"
-  tops=$(grep -c '"parent":0,' windows.json)
-  [ "$tops" -eq 2 ] || say "lesson $name leaves $tops top-level windows, not the main dialog and KERTOIMET"
+  for screen in 1024x768 1366x700 853x682; do
+    printf 'windows\nshot source.png %s\nshot image.png %s\n' "$source_area" "$image_area" |
+      "$vektra" --headless --screen "$screen" --lesson "$name" --replay - > windows.json 2> errors.txt
+    status=$?
+    if [ "$status" -ne 0 ] || [ -s errors.txt ]; then
+      say "lesson $name on $screen: status $status: $(cat errors.txt)"
+      continue
+    fi
+    # Figures are drawn in their colours, the axes in white on black.
+    "$imgcheck" source.png --not-only 000000 ffffff > /dev/null ||
+      say "lesson $name on $screen: no figure in the source picture"
+    "$imgcheck" image.png --not-only 000000 ffffff > /dev/null ||
+      say "lesson $name on $screen: no mapped figure in the image"
+    # The same scene on every screen.
+    if [ "$screen" = 1024x768 ]; then
+      mv image.png first.png
+    else
+      "$imgcheck" first.png --same image.png > /dev/null || say "lesson $name on $screen: another image than on 1024x768"
+    fi
+    grep -q "^{\"screen\":\[${screen/x/,}\]" windows.json || say "lesson $name: the screen is not $screen afterwards"
+    tops=$(grep -c '"parent":0,' windows.json)
+    [ "$tops" -eq 2 ] || say "lesson $name on $screen leaves $tops top-level windows, not the main dialog and KERTOIMET"
+  done
   grep -q "Exec=vektra --lesson $name\$" "$desktop" || say "the desktop entry has no action for lesson $name"
   grep -q "^- $name: " "$(dirname "$vektra")/vektra.hlp" || say "the help page \"Valmiit tunnit\" does not list $name"
 done < list.txt

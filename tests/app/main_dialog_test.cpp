@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "app/resources/about.h"
 #include "app/toolbar.h"
 #include "app_session.h"
@@ -73,6 +74,18 @@ TEST_F(AppSession, StartShowsEveryWindowInItsPlace) {
               EXPECT_FALSE(menuChecked(CMD_GRID));
               in.key("l");
             }}),
+            0);
+}
+
+// The size a real window is zoomed to fit is the one the program shows.
+TEST_F(AppSession, TheStartLayoutIsTheMainDialogWithTheLargestCoefficientDialog) {
+  EXPECT_EQ(run({[](Input& in) { in.menu(CMD_DIMENSION_4); },
+                 [](Input&) {
+                   const host::RECT main = windowRect(mainDialog());
+                   const host::RECT cells = windowRect(coefficients());
+                   EXPECT_EQ(std::max(main.right, cells.right), START_LAYOUT_WIDTH);
+                   EXPECT_EQ(std::max(main.bottom, cells.bottom), START_LAYOUT_HEIGHT);
+                 }}),
             0);
 }
 

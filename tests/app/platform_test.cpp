@@ -4,9 +4,9 @@
 // smallest size of the main window and the keys of a Finnish keyboard.
 #include <string>
 
-#include "core/command_ids.h"
 #include "app_session.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "host/gdi.h"
 #include "host/testing_screen.h"
 #include "host/user.h"

@@ -13,7 +13,7 @@ imgcheck=$2
 source "$(dirname "$0")/../support/xvfb.sh"
 cd "$work"
 
-start_program "$vektra" --record "$work/recorded.replay"
+start_program "$vektra" --screen 1024x768 --zoom 1 --record "$work/recorded.replay"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
 at() { echo $((origin_x + $1)) $((origin_y + $2)); }
@@ -79,7 +79,7 @@ fi
 
 # A lesson in the real window: the window shows its finished scene, then
 # takes the user's input; the recording holds both and replays to the same.
-start_program "$vektra" --lesson kierto --record "$work/lesson.replay"
+start_program "$vektra" --screen 1024x768 --zoom 1 --lesson kierto --record "$work/lesson.replay"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 echo 'shot lesson.png' | "$vektra" --headless --lesson kierto --replay -
 for _ in $(seq 1 50); do

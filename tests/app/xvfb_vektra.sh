@@ -13,7 +13,7 @@ source "$(dirname "$0")/../support/xvfb.sh"
 cd "$work"
 
 start_app() {
-  start_program "$vektra"
+  start_program "$vektra" --screen 1024x768
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }
 

@@ -91,7 +91,10 @@ if ! (cd "$source_dir" && cmake --preset run -B "$work/build" >"$work/configure.
 fi
 commands=$(ninja -C "$work/build" -t commands all)
 linked=$(grep -v -e ' -c ' -e '/ar qc ' <<<"$commands" | grep -o ' -o [^ ]*' | sed 's/^ -o //' | sort -u | tr '\n' ' ')
-if [ "$linked" != "app/vektra " ]; then echo "the run build links \"$linked\", not the program alone"; fail=1; fi
+# The program and its real-window module, which a headless run never loads.
+if [ "$linked" != "app/vektra lib/vektra/vektra-sdl.so " ]; then
+  echo "the run build links \"$linked\", not the program alone"; fail=1
+fi
 grep -q 'copy_if_different .*/app/resources/vektra.hlp .*/app/vektra.hlp' <<<"$commands" ||
   { echo "the run build does not put the help file beside the program"; fail=1; }
 exit $fail

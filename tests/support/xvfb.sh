@@ -2,6 +2,7 @@
 # Sourced by the tests that run a program in a real window on a virtual X
 # display. The caller sets imgcheck (the screen checker) first; this file
 # skips the test when a tool is missing, starts Xvfb and exports DISPLAY,
+# (xvfb_size, WIDTHxHEIGHT, names the display's size: 1280x1024 unless set)
 # and leaves work (a scratch folder), app_pid, xvfb_pid and the functions
 # start_program, wait_app and shows behind.
 for tool in Xvfb xdotool xwd; do
@@ -27,7 +28,7 @@ trap cleanup EXIT
 
 # Xvfb takes the first free display itself and writes its number to fd 3,
 # so that tests running side by side never fight over one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${xvfb_size:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
   [ -s "$work/display" ] && break
@@ -42,11 +43,9 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 
 # Starts the program (its command line as arguments) and finds its window:
 # app_pid, wid, origin_x, origin_y, and WIDTH and HEIGHT of the window. No
-# window manager: the window appears without a frame. SDL draws in
-# software: the virtual display's OpenGL is slow to start and keeps memory
-# that the leak checker cannot put a name to.
+# window manager: the window appears without a frame.
 start_program() {
-  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$@" &
+  "$@" &
   app_pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$wid")"

@@ -169,7 +169,7 @@ class FakeScreen : public Presenter {
   std::vector<std::vector<RECT>>* presented;
   std::deque<InputEvent>* input;
   FakeScreen(std::vector<std::vector<RECT>>* p, std::deque<InputEvent>* i) : presented(p), input(i) {}
-  bool Open(int, int, int, std::string*) override { return true; }
+  bool Open(const ScreenRequest&, ScreenShape*, std::string*) override { return true; }
   void Present(const detail::Framebuffer&, const std::vector<RECT>& changed) override { presented->push_back(changed); }
   bool Poll(InputEvent* out) override {
     if (input->empty()) return false;

@@ -171,15 +171,17 @@ TEST_F(ReplayScreenTest, WindowsListsTopLevelWindowsTopmostFirstWithTheirChildre
   std::vector<std::string> lines;
   std::istringstream in(r.out.str());
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].find("{\"handle\":" + std::to_string(upper) + ","), 0u);
-  EXPECT_NE(lines[0].find("\"text\":\"\\\"Kuva\\\"\""), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("\"rect\":[50,50,150,150]"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("\"active\":true"), std::string::npos);
-  EXPECT_EQ(lines[1].find("{\"handle\":" + std::to_string(lower) + ","), 0u);
-  EXPECT_NE(lines[2].find("\"parent\":" + std::to_string(lower)), std::string::npos) << lines[2];
-  EXPECT_NE(lines[2].find("\"id\":5"), std::string::npos);
-  EXPECT_NE(lines[2].find("\"client\":[10,10,20,20]"), std::string::npos) << lines[2];
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0],
+            "{\"screen\":[" + std::to_string(kScreenWidth) + "," + std::to_string(kScreenHeight) + "],\"zoom\":1}");
+  EXPECT_EQ(lines[1].find("{\"handle\":" + std::to_string(upper) + ","), 0u);
+  EXPECT_NE(lines[1].find("\"text\":\"\\\"Kuva\\\"\""), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("\"rect\":[50,50,150,150]"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("\"active\":true"), std::string::npos);
+  EXPECT_EQ(lines[2].find("{\"handle\":" + std::to_string(lower) + ","), 0u);
+  EXPECT_NE(lines[3].find("\"parent\":" + std::to_string(lower)), std::string::npos) << lines[3];
+  EXPECT_NE(lines[3].find("\"id\":5"), std::string::npos);
+  EXPECT_NE(lines[3].find("\"client\":[10,10,20,20]"), std::string::npos) << lines[3];
   (void)child;
 }
 
@@ -205,12 +207,14 @@ TEST(HostOptions, TheHostsOptionsAreReadAndBadOnesRefused) {
     HostOptions expected;
   } cases[] = {
       {{}, true, {}},
-      {{"--headless"}, true, {true, 1024, 768, 1, "", "", "", ""}},
+      {{"--headless"}, true, {true, 0, 0, 0, "", "", "", ""}},
       {{"--screen", "800x600", "--zoom", "2"}, true, {false, 800, 600, 2, "", "", "", ""}},
-      {{"--screen=640x480", "--replay=-"}, true, {false, 640, 480, 1, "-", "", "", ""}},
-      {{"--replay", "a.replay", "--headless"}, true, {true, 1024, 768, 1, "a.replay", "", "", ""}},
-      {{"--lesson", "kierto", "--replay", "-"}, true, {false, 1024, 768, 1, "-", "kierto", "", ""}},
-      {{"--lesson=./my.lesson", "--record", "out.txt"}, true, {false, 1024, 768, 1, "", "./my.lesson", "out.txt", ""}},
+      {{"--screen=640x480", "--replay=-"}, true, {false, 640, 480, 0, "-", "", "", ""}},
+      {{"--replay", "a.replay", "--headless"}, true, {true, 0, 0, 0, "a.replay", "", "", ""}},
+      {{"--zoom=1.75"}, true, {false, 0, 0, 1.75, "", "", "", ""}},
+      {{"--zoom", "8"}, true, {false, 0, 0, 8, "", "", "", ""}},
+      {{"--lesson", "kierto", "--replay", "-"}, true, {false, 0, 0, 0, "-", "kierto", "", ""}},
+      {{"--lesson=./my.lesson", "--record", "out.txt"}, true, {false, 0, 0, 0, "", "./my.lesson", "out.txt", ""}},
       {{"--record", "out.txt", "--replay", "-"}, false, {}},
       {{"--lesson"}, false, {}},
       {{"--record="}, false, {}},
@@ -218,7 +222,13 @@ TEST(HostOptions, TheHostsOptionsAreReadAndBadOnesRefused) {
       {{"--screen", "10x10"}, false, {}},
       {{"--screen", "800x600x3"}, false, {}},
       {{"--zoom", "0"}, false, {}},
-      {{"--zoom", "2.5"}, false, {}},
+      {{"--zoom", "0.5"}, false, {}},
+      {{"--zoom", "8.25"}, false, {}},
+      {{"--zoom", "1,5"}, false, {}},
+      {{"--zoom", "nan"}, false, {}},
+      {{"--zoom", "1e1"}, false, {}},
+      {{"--zoom", "2."}, false, {}},
+      {{"--zoom", ".5"}, false, {}},
       {{"--replay"}, false, {}},
       {{"--headless=yes"}, false, {}},
       {{"--fast"}, false, {}},

@@ -3,14 +3,16 @@
 //
 //   vektra-imgcheck FILE [--at DX DY] X Y RRGGBB [X Y RRGGBB ...]
 //   vektra-imgcheck FILE [--at DX DY] --same OTHER
+//   vektra-imgcheck FILE --not-only RRGGBB [RRGGBB ...]
+//   vektra-imgcheck FILE --blocks SCREEN ZOOM [--at DX DY]
 //
 // --at shifts every point (where the program's screen lies in the dump).
-//   vektra-imgcheck FILE --not-only RRGGBB [RRGGBB ...]
-//
 // --same compares every pixel of OTHER with the area of FILE it covers.
 // --not-only holds when some pixel has none of the colours given.
+// --blocks checks that every pixel of the picture SCREEN (the program's
+// screen, as a shot writes it) shows in FILE as an exact ZOOM x ZOOM block.
 // Exit status 0 when every pixel has its colour, 1 when one has not, 2 when
-// the picture cannot be read.
+// a picture cannot be read.
 #include <png.h>
 
 #include <algorithm>
@@ -124,6 +126,26 @@ int CompareAll(const Picture& picture, const Picture& other, int dx, int dy) {
   return wrong;
 }
 
+// Tells the first few pixels that differ and how many do.
+int Blocks(const Picture& shown, const Picture& screen, int zoom, int dx, int dy) {
+  long wrong = 0;
+  if (dx + screen.width * zoom > shown.width || dy + screen.height * zoom > shown.height) {
+    std::printf("the %dx%d screen at zoom %d does not fit in the %dx%d picture\n", screen.width, screen.height, zoom,
+                shown.width, shown.height);
+    return 1;
+  }
+  for (int y = 0; y < screen.height * zoom; ++y) {
+    for (int x = 0; x < screen.width * zoom; ++x) {
+      const std::uint32_t expected = screen.pixels[static_cast<size_t>(y / zoom) * screen.width + x / zoom];
+      const std::uint32_t found = shown.pixels[static_cast<size_t>(y + dy) * shown.width + x + dx];
+      if (found == expected) continue;
+      if (++wrong <= 5) std::printf("%d,%d: expected %06x, found %06x\n", x + dx, y + dy, expected, found);
+    }
+  }
+  if (wrong > 0) std::printf("%ld pixels differ\n", wrong);
+  return wrong == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +155,13 @@ int main(int argc, char** argv) {
   }
   Picture picture;
   if (!Read(argv[1], &picture)) return 2;
+  if (argc >= 5 && std::string(argv[2]) == "--blocks") {
+    Picture screen;
+    if (!Read(argv[3], &screen)) return 2;
+    const int zoom = std::atoi(argv[4]);
+    const bool at = argc >= 8 && std::string(argv[5]) == "--at";
+    return Blocks(picture, screen, zoom < 1 ? 1 : zoom, at ? std::atoi(argv[6]) : 0, at ? std::atoi(argv[7]) : 0);
+  }
   int i = 2, dx = 0, dy = 0;
   if (i + 2 < argc && std::string(argv[i]) == "--at") {
     dx = std::atoi(argv[i + 1]);
