@@ -9,7 +9,8 @@
 #include "host/user.h"
 #include "view/window_set.h"
 
-// ---- Moving matrices between the sixteen cells and the image window's view ----
+// ---- The cells ----
+// Moving matrices between the sixteen cells and the image window's view.
 
 namespace {
 
@@ -77,9 +78,10 @@ void composeWithCells(Matrix& m) {
   m *= cells;
 }
 
-// ---- The dialog's message map: its OK maps with the cells, "I-mat" writes
-// the identity, the arrow keys (forwarded by the main dialog) move between
-// the cells and the dimension commands show the block in use ----
+// ---- The dialog ----
+// Its OK maps with the cells, "I-mat" writes the identity, the arrow keys
+// (forwarded by the main dialog) move between the cells and the dimension
+// commands show the block in use.
 
 namespace {
 
