@@ -22,3 +22,5 @@ host::BOOL VDLGPROC(host::HWND hwnd, host::UINT message, host::WPARAM wParam, ho
 // with "%lf", as typed (a comma ends the number); none when the field holds
 // no finite number.
 std::optional<double> readField(host::HWND dialog, int id);
+// A field that holds no number counts as 0.
+double fieldOrZero(host::HWND dialog, int id);

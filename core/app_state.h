@@ -33,4 +33,8 @@ struct ApplicationState {
   host::RECT cellRect;
 };
 
-ApplicationState& appState();
+// The program's one state, made on first use.
+inline ApplicationState& appState() {
+  static ApplicationState state;
+  return state;
+}

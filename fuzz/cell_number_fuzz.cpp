@@ -19,7 +19,7 @@
 
 #include "app/cell_number.h"
 #include "app/coefficients.h"
-#include "app/ready_made_common.h"
+#include "app/ready_made.h"
 #include "core/app_state.h"
 #include "core/command_ids.h"
 #include "core/linear.h"

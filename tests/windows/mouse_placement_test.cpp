@@ -51,10 +51,10 @@ TEST_F(MousePlacement, OneClickPlacesACubeAtThePointAndTheDepthAndDrawsIt) {
   expectNear(newest()->matrix, translated(2, 3, 2.5));
   EXPECT_EQ(appState().pointsTaken, 0);
   EXPECT_EQ(appState().previewFigure, nullptr);
-  EXPECT_EQ(pixelAt(source(), Vector(2.5, 3, 0, 1)), SCREEN_GREEN) << "the cube's lower edge";
-  EXPECT_EQ(pixelAt(source(), Vector(3, 3.5, 0, 1)), SCREEN_GREEN) << "its right edge";
-  EXPECT_EQ(pixelAt(source(), Vector(2.5, 3.5, 0, 1)), SCREEN_BLACK);
-  EXPECT_EQ(pixelAt(image(), Vector(2.5, 3, 0, 1)), SCREEN_BLACK) << "not mapped yet";
+  EXPECT_EQ(pixelAt(source(), Vector(2.5, 3, 0, 1)), kGreen) << "the cube's lower edge";
+  EXPECT_EQ(pixelAt(source(), Vector(3, 3.5, 0, 1)), kGreen) << "its right edge";
+  EXPECT_EQ(pixelAt(source(), Vector(2.5, 3.5, 0, 1)), kBlack);
+  EXPECT_EQ(pixelAt(image(), Vector(2.5, 3, 0, 1)), kBlack) << "not mapped yet";
 }
 
 TEST_F(MousePlacement, DepthFieldReadsNumbersAndShowsZeroForAnythingElse) {
@@ -87,11 +87,11 @@ TEST_F(MousePlacement, TwoClicksMakeTheRectangleAndLeaveNoPreviewBehind) {
   appState().placementMode = 2;
   clickAt(source(), 1, 1);
   EXPECT_TRUE(previewShown());
-  EXPECT_EQ(pixelAt(source(), Vector(1.5, 1, 0, 1)), SCREEN_WHITE) << "the unit square, black inverted";
+  EXPECT_EQ(pixelAt(source(), Vector(1.5, 1, 0, 1)), kWhite) << "the unit square, black inverted";
   moveTo(source(), 4, 3);
-  EXPECT_EQ(pixelAt(source(), Vector(1.5, 2, 0, 1)), SCREEN_BLACK) << "the first shape is gone";
-  EXPECT_EQ(pixelAt(source(), Vector(2.5, 3, 0, 1)), SCREEN_WHITE) << "the corner follows the mouse";
-  EXPECT_EQ(pixelAt(source(), Vector(4, 2, 0, 1)), SCREEN_WHITE);
+  EXPECT_EQ(pixelAt(source(), Vector(1.5, 2, 0, 1)), kBlack) << "the first shape is gone";
+  EXPECT_EQ(pixelAt(source(), Vector(2.5, 3, 0, 1)), kWhite) << "the corner follows the mouse";
+  EXPECT_EQ(pixelAt(source(), Vector(4, 2, 0, 1)), kWhite);
   moveTo(source(), 3, 2);
   clickAt(source(), 3, 2);
   ASSERT_EQ(figureList().count(), 1);
@@ -109,12 +109,12 @@ TEST_F(MousePlacement, ThreeClicksMakeTheParallelogram) {
   appState().placementMode = 3;
   clickAt(source(), 0, 0);
   moveTo(source(), 2, 1);
-  EXPECT_EQ(pixelAt(source(), Vector(1.5, 0.75, 0, 1)), SCREEN_WHITE) << "a line follows the mouse";
+  EXPECT_EQ(pixelAt(source(), Vector(1.5, 0.75, 0, 1)), kWhite) << "a line follows the mouse";
   clickAt(source(), 2, 0);
-  EXPECT_EQ(pixelAt(source(), Vector(1.5, 0.75, 0, 1)), SCREEN_BLACK);
-  EXPECT_EQ(pixelAt(source(), Vector(1, 0.5, 0, 1)), SCREEN_WHITE) << "the unit square at the origin";
+  EXPECT_EQ(pixelAt(source(), Vector(1.5, 0.75, 0, 1)), kBlack);
+  EXPECT_EQ(pixelAt(source(), Vector(1, 0.5, 0, 1)), kWhite) << "the unit square at the origin";
   moveTo(source(), 3, 1);
-  EXPECT_EQ(pixelAt(source(), Vector(2, 1, 0, 1)), SCREEN_WHITE) << "the top side from (1, 1) to (3, 1)";
+  EXPECT_EQ(pixelAt(source(), Vector(2, 1, 0, 1)), kWhite) << "the top side from (1, 1) to (3, 1)";
   clickAt(source(), 3, 1);
   ASSERT_EQ(figureList().count(), 1);
   const Vector corner = newest()->matrix * Vector(0, 1, 0, 1);
@@ -141,7 +141,7 @@ TEST_F(MousePlacement, FreeLineLiesAtDepthZeroWhateverTheField) {
   EXPECT_TRUE(near(line->position, Vector(-2, 1, 0, 1)));
   EXPECT_TRUE(near(line->secondPoint, Vector(2, -1, 0, 1)));
   EXPECT_EQ(line->matrix, Matrix::identity());
-  EXPECT_EQ(pixelAt(source(), Vector(1, -0.5, 0, 1)), SCREEN_GREEN);
+  EXPECT_EQ(pixelAt(source(), Vector(1, -0.5, 0, 1)), kGreen);
 }
 
 TEST_F(MousePlacement, ClicksInTheImageWindowPlaceNothing) {

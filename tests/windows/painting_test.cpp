@@ -116,7 +116,7 @@ TEST_F(Painting, FigureClickedInDuringAPaintingIsDrawnInItsTurn) {
   paintAgain(source());
   EXPECT_EQ(figureList().count(), 3);
   EXPECT_EQ(seen.size(), 1u);
-  EXPECT_EQ(pixelAt(source(), Vector(2.5, 2, 0, 1)), SCREEN_GREEN);
+  EXPECT_EQ(pixelAt(source(), Vector(2.5, 2, 0, 1)), kGreen);
   const auto shown = snapshot(source());
   EXPECT_TRUE(shown == freshPicture(source()));
 }
@@ -141,7 +141,7 @@ TEST_F(Painting, FiguresCoverTheAxesInTheOrderTheyWereMade) {
   figureList().addFigure(line(4));
   paintAgain(source());
   EXPECT_EQ(pixelAt(source(), Vector(1.5, 0, 0, 1)), 0x0000FF) << "blue, made last, over red over the white axis";
-  EXPECT_EQ(pixelAt(source(), Vector(4.5, 0, 0, 1)), SCREEN_WHITE) << "the axis beyond the lines";
+  EXPECT_EQ(pixelAt(source(), Vector(4.5, 0, 0, 1)), kWhite) << "the axis beyond the lines";
 }
 
 TEST_F(Painting, ThirdAxisAboveThePlaneAndTheGridOnBothWindows) {
@@ -156,10 +156,10 @@ TEST_F(Painting, ThirdAxisAboveThePlaneAndTheGridOnBothWindows) {
     EXPECT_TRUE(snapshot(window) == plane);
 
     const Vector offAxes(1, 1, 0, 1);  // where two grid lines cross
-    EXPECT_EQ(pixelAt(window, offAxes), SCREEN_BLACK);
+    EXPECT_EQ(pixelAt(window, offAxes), kBlack);
     host::CheckMenuItem(menu_, CMD_GRID, host::MF_BYCOMMAND | host::MF_CHECKED);
     command(window, CMD_GRID);
-    EXPECT_NE(pixelAt(window, offAxes), SCREEN_BLACK);
+    EXPECT_NE(pixelAt(window, offAxes), kBlack);
     host::CheckMenuItem(menu_, CMD_GRID, host::MF_BYCOMMAND | host::MF_UNCHECKED);
     command(window, CMD_GRID);
     EXPECT_TRUE(snapshot(window) == plane);

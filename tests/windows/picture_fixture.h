@@ -14,7 +14,10 @@
 #include "core/app_state.h"
 #include "core/linear.h"
 #include "host/types.h"
+#include "support/screen_colours.h"
 #include "view/view_state.h"
+
+using namespace testsupport::colours;
 
 class PictureWindows : public testing::Test {
  protected:
@@ -55,7 +58,3 @@ class PictureWindows : public testing::Test {
 
 // Where two pictures of the same window differ, for failure messages.
 std::string differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, host::HWND window);
-
-inline constexpr std::uint32_t SCREEN_BLACK = 0x000000;
-inline constexpr std::uint32_t SCREEN_WHITE = 0xFFFFFF;
-inline constexpr std::uint32_t SCREEN_GREEN = 0x00FF00;

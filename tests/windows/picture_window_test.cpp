@@ -38,18 +38,18 @@ TEST_F(PictureCommands, FiguresAppearInTheImageOnlyAfterTheMapCommand) {
   const Vector onFirst(1.5, 1, 0, 1);    // lower edge of a cube clicked at (1, 1)
   const Vector onSecond(-2.5, 1, 0, 1);  // and of one at (-3, 1)
   clickAt(source(), 1, 1);
-  EXPECT_EQ(pixelAt(source(), onFirst), SCREEN_GREEN);
-  EXPECT_EQ(pixelAt(image(), onFirst), SCREEN_BLACK);
+  EXPECT_EQ(pixelAt(source(), onFirst), kGreen);
+  EXPECT_EQ(pixelAt(image(), onFirst), kBlack);
   command(image(), CMD_MAP);
-  EXPECT_EQ(pixelAt(image(), onFirst), SCREEN_GREEN);
+  EXPECT_EQ(pixelAt(image(), onFirst), kGreen);
 
   clickAt(source(), -3, 1);
   command(image(), CMD_REPAINT);
-  EXPECT_EQ(pixelAt(source(), onSecond), SCREEN_GREEN);
-  EXPECT_EQ(pixelAt(image(), onSecond), SCREEN_BLACK) << "made after the map command";
-  EXPECT_EQ(pixelAt(image(), onFirst), SCREEN_GREEN);
+  EXPECT_EQ(pixelAt(source(), onSecond), kGreen);
+  EXPECT_EQ(pixelAt(image(), onSecond), kBlack) << "made after the map command";
+  EXPECT_EQ(pixelAt(image(), onFirst), kGreen);
   command(image(), CMD_MAP);
-  EXPECT_EQ(pixelAt(image(), onSecond), SCREEN_GREEN);
+  EXPECT_EQ(pixelAt(image(), onSecond), kGreen);
 }
 
 TEST_F(PictureCommands, ImageShowsFiguresThroughItsMappingMatrix) {
@@ -62,8 +62,8 @@ TEST_F(PictureCommands, ImageShowsFiguresThroughItsMappingMatrix) {
   host::POINT inImage = unmapped;
   host::ScreenToClient(source(), &inImage);
   host::ClientToScreen(image(), &inImage);
-  EXPECT_EQ(host::testing::ScreenPixel(inImage.x, inImage.y), SCREEN_GREEN);
-  EXPECT_EQ(host::testing::ScreenPixel(unmapped.x, unmapped.y), SCREEN_BLACK);
+  EXPECT_EQ(host::testing::ScreenPixel(inImage.x, inImage.y), kGreen);
+  EXPECT_EQ(host::testing::ScreenPixel(unmapped.x, unmapped.y), kBlack);
 }
 
 TEST_F(PictureCommands, DeleteEmptiesBothPictures) {
@@ -74,7 +74,7 @@ TEST_F(PictureCommands, DeleteEmptiesBothPictures) {
   command(image(), CMD_DELETE);
   EXPECT_EQ(figureList().count(), 0);
   EXPECT_TRUE(snapshot(source()) == empty);
-  EXPECT_EQ(pixelAt(image(), Vector(1.5, 1, 0, 1)), SCREEN_BLACK);
+  EXPECT_EQ(pixelAt(image(), Vector(1.5, 1, 0, 1)), kBlack);
 }
 
 TEST_F(PictureCommands, RotationIsRefusedInThePlaneAndTurnsFiveDegreesAbove) {
@@ -131,7 +131,7 @@ TEST_F(PictureCommands, ZoomStepsByTwoAndZBackReturnsToThirty) {
     EXPECT_EQ(view.scale, 30);
   }
   EXPECT_TRUE(host::testing::MessageBoxCalls().empty());
-  EXPECT_EQ(pixelAt(source(), Vector(1, 0.1, 0, 1)), SCREEN_WHITE) << "a tick of the repainted axis at one unit";
+  EXPECT_EQ(pixelAt(source(), Vector(1, 0.1, 0, 1)), kWhite) << "a tick of the repainted axis at one unit";
 }
 
 TEST_F(PictureCommands, TitleBarPressMakesTheWindowActiveAndStillDragsIt) {
@@ -168,7 +168,7 @@ TEST_F(PictureCommands, ResizingRepaintsWithTheAxesFittedToTheNewSize) {
   EXPECT_EQ(viewOf(source()).clientRect.bottom, client.bottom);
   host::POINT centre{client.right / 2 + 5, client.bottom / 2};
   host::ClientToScreen(source(), &centre);
-  EXPECT_EQ(host::testing::ScreenPixel(centre.x, centre.y), SCREEN_WHITE) << "the x axis through the new middle";
+  EXPECT_EQ(host::testing::ScreenPixel(centre.x, centre.y), kWhite) << "the x axis through the new middle";
 }
 
 }  // namespace

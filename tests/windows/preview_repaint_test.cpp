@@ -42,7 +42,7 @@ TEST_F(PreviewRepaint, CommandsThatRepaintKeepThePreviewAndThePlacement) {
     // Clicks and moves ignore the view's rotation, so under a turned view
     // the box is not where the probe looks.
     if (id != CMD_ROTATE_Z) {
-      EXPECT_EQ(pixelAt(source(), Vector(4, 2.5, 0, 1)), SCREEN_WHITE) << "the preview's right side";
+      EXPECT_EQ(pixelAt(source(), Vector(4, 2.5, 0, 1)), kWhite) << "the preview's right side";
     }
     expectConsistent("after a move");
     clickAt(source(), 2, -1);
@@ -60,8 +60,8 @@ TEST_F(PreviewRepaint, PartialRepaintUnderThePreview) {
   const host::RECT part{0, client.y, client.x, client.y + 60};
   host::InvalidateRect(source(), &part, host::TRUE);
   settle();
-  EXPECT_EQ(pixelAt(source(), Vector(1.5, 2, 0, 1)), SCREEN_WHITE) << "inside the painted part";
-  EXPECT_EQ(pixelAt(source(), Vector(2.5, 2, 0, 1)), SCREEN_WHITE) << "outside it";
+  EXPECT_EQ(pixelAt(source(), Vector(1.5, 2, 0, 1)), kWhite) << "inside the painted part";
+  EXPECT_EQ(pixelAt(source(), Vector(2.5, 2, 0, 1)), kWhite) << "outside it";
   moveTo(source(), 2, 3);
   expectConsistent("after a move");
 }
@@ -85,8 +85,8 @@ TEST_F(PreviewRepaint, MovesDuringAPaintingReshapeThePreviewOnly) {
   figureList().addFigure(new cKuutio(Vector(), 0, Matrix::identity()));
   host::InvalidateRect(source(), nullptr, host::TRUE);
   settle();
-  EXPECT_EQ(pixelAt(source(), Vector(-0.5, -2, 0, 1)), SCREEN_WHITE) << "the box reaches the last mouse position";
-  EXPECT_EQ(pixelAt(source(), Vector(2, 2, 0, 1)), SCREEN_BLACK) << "nothing of the earlier shape";
+  EXPECT_EQ(pixelAt(source(), Vector(-0.5, -2, 0, 1)), kWhite) << "the box reaches the last mouse position";
+  EXPECT_EQ(pixelAt(source(), Vector(2, 2, 0, 1)), kBlack) << "nothing of the earlier shape";
   expectConsistent("after the painting");
 }
 

@@ -138,7 +138,7 @@ TEST_F(Buttons, PushButtonsLookRaisedPressedAndDefault) {
   EXPECT_EQ(Pixel(other, 1, 5), kWhite);  // raised: a light edge at the top left
   RECT r;
   GetClientRect(other, &r);
-  EXPECT_EQ(Pixel(other, r.right - 2, 5), kShadow);
+  EXPECT_EQ(Pixel(other, r.right - 2, 5), kGrey);
 
   // Held down it is sunken; having the focus it takes the default's frame.
   const POINT p = At(other, 10, 10);
@@ -146,7 +146,7 @@ TEST_F(Buttons, PushButtonsLookRaisedPressedAndDefault) {
   screen::PressMouse(p.x, p.y);
   Pump(dialog);
   EXPECT_EQ(Pixel(other, 1, 5), kBlack);
-  EXPECT_EQ(Pixel(other, 2, 5), kShadow);
+  EXPECT_EQ(Pixel(other, 2, 5), kGrey);
   EXPECT_EQ(Pixel(ok, 1, 5), kWhite);
   EXPECT_EQ(SendMessage(other, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
   screen::ReleaseMouse(p.x, p.y);

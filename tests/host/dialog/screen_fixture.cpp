@@ -53,13 +53,7 @@ bool DialogScreenTest::Pump(HWND dialog, HACCEL table) {
   return screen::PumpUntilIdle();
 }
 
-std::vector<Seen> DialogScreenTest::Got(UINT message) const {
-  std::vector<Seen> out;
-  for (const Seen& s : seen) {
-    if (s.message == message) out.push_back(s);
-  }
-  return out;
-}
+std::vector<Seen> DialogScreenTest::Got(UINT message) const { return testsupport::MessagesOf(seen, message); }
 
 std::vector<int> DialogScreenTest::Commands() const {
   std::vector<int> ids;

@@ -14,25 +14,18 @@
 #include "host/platform.h"
 #include "host/testing.h"
 #include "host/testing_screen.h"
+#include "support/message_log.h"
+#include "support/screen_colours.h"
 
 namespace dialogtest {
 
 namespace screen = host::testing;
 
-struct Seen {
-  host::HWND hwnd = 0;
-  host::UINT message = 0;
-  host::WPARAM wParam = 0;
-  host::LPARAM lParam = 0;
-};
+using namespace testsupport::colours;
+
+using Seen = testsupport::LoggedMessage;
 
 using DialogHandler = std::function<host::BOOL(host::HWND, host::UINT, host::WPARAM, host::LPARAM)>;
-
-inline constexpr std::uint32_t kWhite = 0xFFFFFF;
-inline constexpr std::uint32_t kBlack = 0x000000;
-inline constexpr std::uint32_t kFace = 0xC0C0C0;
-inline constexpr std::uint32_t kShadow = 0x808080;
-inline constexpr std::uint32_t kNavy = 0x000080;
 
 class DialogScreenTest : public ::testing::Test {
  public:

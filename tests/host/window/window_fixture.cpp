@@ -50,11 +50,7 @@ HWND WindowTest::Make(DWORD style, RECT r, HWND parent, int id, const char* clas
 }
 
 std::vector<Logged> WindowTest::Got(UINT message, HWND hwnd) const {
-  std::vector<Logged> out;
-  for (const Logged& l : log) {
-    if (l.message == message && (hwnd == 0 || l.hwnd == hwnd)) out.push_back(l);
-  }
-  return out;
+  return testsupport::MessagesOf(log, message, hwnd);
 }
 
 }  // namespace windowtest

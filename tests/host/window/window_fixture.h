@@ -10,27 +10,18 @@
 #include "host/host.h"
 #include "host/platform.h"
 #include "host/testing_screen.h"
+#include "support/message_log.h"
+#include "support/screen_colours.h"
 
 namespace windowtest {
 
 namespace screen = host::testing;
 
-struct Logged {
-  host::HWND hwnd = 0;
-  host::UINT message = 0;
-  host::WPARAM wParam = 0;
-  host::LPARAM lParam = 0;
-};
+using namespace testsupport::colours;
+
+using Logged = testsupport::LoggedMessage;
 
 using Handler = std::function<host::LRESULT(host::HWND, host::UINT, host::WPARAM, host::LPARAM)>;
-
-// Pixels of the screen (0x00RRGGBB).
-inline constexpr std::uint32_t kWhite = 0xFFFFFF;
-inline constexpr std::uint32_t kBlack = 0x000000;
-inline constexpr std::uint32_t kGrey = 0x808080;
-inline constexpr std::uint32_t kLight = 0xC0C0C0;
-inline constexpr std::uint32_t kDesktop = 0x008080;
-inline constexpr std::uint32_t kNavy = 0x000080;
 
 class WindowTest : public ::testing::Test {
  public:

@@ -1,10 +1,12 @@
-// The dispatcher: sorts a message into its kind, cracks the key, code and
-// control window out of its parameters, and walks a message map in table
-// order until an entry answers something other than MD_CONTINUE.
+// The message maps at work: the dispatcher sorts a message into its kind,
+// cracks the key, code and control window out of its parameters, and walks
+// a map in table order until an entry answers something other than
+// MD_CONTINUE; the exported procedures convert what it answers.
+#include "mdialog/mdialog.h"
+
 #include <cassert>
 
 #include "host/messages.h"
-#include "mdialog/mdialog.h"
 #include "mdialog/platform.h"
 
 namespace {
@@ -191,4 +193,25 @@ std::int32_t MDialogDispatch(const MDialogEntry* map, host::HWND hwnd, host::UIN
   d.listValue = d.key;
   std::int32_t result = walk(map, d);
   return result == MD_CONTINUE ? MD_NOT_HANDLED : result;
+}
+
+// The status conversions of the exported procedures: dialogs answer TRUE or
+// FALSE, windows answer a message result or the platform's default.
+host::BOOL MDialogDialogResult(std::int32_t status) { return status == MD_NOT_HANDLED ? host::FALSE : host::TRUE; }
+
+host::LRESULT MDialogWindowResult(std::int32_t status, host::HWND hwnd, host::UINT message, host::WPARAM wParam,
+                                  host::LPARAM lParam) {
+  if (status == MD_NOT_HANDLED) return mdialog::platform().DefWindowProc(hwnd, message, wParam, lParam);
+  return status;
+}
+
+host::BOOL MDialogDialogProc(const MDialogEntry* map, host::HWND hwnd, host::UINT message, host::WPARAM wParam,
+                             host::LPARAM lParam) {
+  return MDialogDialogResult(MDialogDispatch(map, hwnd, message, wParam, lParam, mdialog::platform().EndPaint));
+}
+
+host::LRESULT MDialogWindowProc(const MDialogEntry* map, host::HWND hwnd, host::UINT message, host::WPARAM wParam,
+                                host::LPARAM lParam) {
+  std::int32_t status = MDialogDispatch(map, hwnd, message, wParam, lParam, mdialog::platform().EndPaint);
+  return MDialogWindowResult(status, hwnd, message, wParam, lParam);
 }

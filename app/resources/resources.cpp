@@ -1,8 +1,9 @@
 // The table of every resource by type and name.
+#include "app/resources/resources.h"
+
 #include "app/resources/art_templates.h"
 #include "app/resources/dialogs.h"
 #include "app/resources/menus.h"
-#include "app/resources/resources.h"
 
 using namespace host;
 

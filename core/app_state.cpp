@@ -1,6 +1,0 @@
-#include "core/app_state.h"
-
-ApplicationState& appState() {
-  static ApplicationState state;
-  return state;
-}
