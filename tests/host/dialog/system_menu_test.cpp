@@ -108,8 +108,8 @@ TEST_F(SystemMenu, APressOnTheBoxOpensItBelowTheBoxAndSuljeCloses) {
   screen::Click(box.x, box.y);
   Pump(w);
   EXPECT_EQ(shown.window, w);
-  EXPECT_EQ(boxWhileOpen, kShadow) << "the box shows pressed while its menu is open";
-  EXPECT_EQ(screen::ScreenPixel(box.x - 7, box.y - 7), kFace);
+  EXPECT_EQ(boxWhileOpen, kGrey) << "the box shows pressed while its menu is open";
+  EXPECT_EQ(screen::ScreenPixel(box.x - 7, box.y - 7), kLightGrey);
   EXPECT_EQ(shown.texts, kWindowCommands);
   EXPECT_EQ(shown.enabled, (std::vector<bool>{false, true, true, true, true, false, true}));
   EXPECT_EQ(shown.highlighted, dialog::kNoMenuItem) << "a click highlights nothing yet";
