@@ -28,9 +28,34 @@ inline std::int16_t roundToPixel(double value) {
   return static_cast<std::int16_t>(static_cast<int>(shifted));
 }
 
+// D * V * M of the view. It is kept in the view (view.kept) with the
+// stamps of the three matrices it was taken from, and taken again, as
+// (D * V) * M, only when one of the stamps differs: a figure's placement
+// joins M once per figure (pushFigureMatrix), not once per point, and every
+// point gets the very bits the product taken afresh would give it.
+const Matrix& keptProduct(const cMuunnettuIkkuna& view);
+void retakeProduct(const cMuunnettuIkkuna& view);
+
+inline const Matrix& keptProduct(const cMuunnettuIkkuna& view) {
+  const KeptProduct& k = view.kept;
+  if (k.mapping != view.mappingMatrix.stamp() || k.view != view.viewMatrix.stamp() ||
+      k.device != view.deviceMatrix.stamp()) {
+    retakeProduct(view);
+  }
+  return *k.product;
+}
+
 // D * V * M * p divided by its w; a point whose w is within 0.00001 of 0
-// goes to (100, 100, 100, 1). The matrices are read afresh at every call.
-Vector projectToDevice(const cMuunnettuIkkuna& view, const Vector& p);
+// goes to (100, 100, 100, 1). Inline: every point drawn comes here.
+inline Vector projectToDevice(const cMuunnettuIkkuna& view, const Vector& p) {
+  Vector v = keptProduct(view) * p;
+  const double w = v[3];
+  // A point at or near infinity still lands somewhere the figure can go on from.
+  if (-0.00001 < w && w < 0.00001) return Vector(100.0, 100.0, 100.0, 1.0);
+  if (w == 1.0) return v;
+  for (int i = 0; i < 4; ++i) v[i] /= w;
+  return v;
+}
 Pixel projectPoint(const cMuunnettuIkkuna& view, const Vector& p);
 
 void moveToPoint(cMuunnettuIkkuna& view, const Vector& p);

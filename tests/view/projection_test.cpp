@@ -57,7 +57,7 @@ TEST(Projection, UsesAllThreeMatricesInOrder) {
   // M first: (0,0) -> (1,0); then V turns it to (0,1); then D.
   EXPECT_EQ(projectPoint(view, Vector(0, 0, 0, 1)), (Pixel{200, 120}));
 
-  // Nothing is cached: the next point sees a changed matrix.
+  // The kept product follows a matrix changed in place.
   view.mappingMatrix.setIdentity();
   EXPECT_EQ(projectPoint(view, Vector(0, 0, 0, 1)), (Pixel{200, 150}));
 
