@@ -1,6 +1,5 @@
 #include "view/projection.h"
 
-
 void retakeProduct(const cMuunnettuIkkuna& view) {
   KeptProduct& k = view.kept;
   // Built afresh rather than assigned: Matrix's assignment keeps the sign

@@ -17,5 +17,10 @@ namespace host::gdi {
 // cost is that of the visible part.
 void DrawLine(detail::Framebuffer& target, const detail::Region& clip, std::int64_t x0, std::int64_t y0,
               std::int64_t x1, std::int64_t y1, std::uint32_t pixel, Rop2 op);
+// The same for a clip that is the one rectangle box, which lies inside the
+// target: the same pixels, with less to decide for the lines wholly inside
+// it, and least for those of a single pixel, which most lines of a curve are.
+void DrawLineInBox(detail::Framebuffer& target, const RECT& box, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                   std::int64_t y1, std::uint32_t pixel, Rop2 op);
 
 }  // namespace host::gdi
