@@ -40,13 +40,19 @@ void moveToPoint(cMuunnettuIkkuna& view, const Vector& p) {
 }
 
 void lineToPoint(cMuunnettuIkkuna& view, const Vector& p) {
-  const Vector v = projectToDevice(view, p);
-  record(view, true, p, v);
-  const Segment s{view.lastPixelX, view.lastPixelY, v[0], v[1]};
-  view.lastPixelX = v[0];
-  view.lastPixelY = v[1];
+  DevicePoint v{};
+  if (view.trace != nullptr) {
+    const Vector device = projectToDevice(view, p);
+    record(view, true, p, device);
+    v = DevicePoint{device[0], device[1]};
+  } else {
+    v = projectToPlane(view, p);
+  }
+  const Segment s{view.lastPixelX, view.lastPixelY, v.x, v.y};
+  view.lastPixelX = v.x;
+  view.lastPixelY = v.y;
   if (insideRange(s.x0) && insideRange(s.y0) && insideRange(s.x1) && insideRange(s.y1)) {
-    host::LineTo(view.surface, roundToPixel(v[0]), roundToPixel(v[1]));
+    host::LineTo(view.surface, roundToPixel(v.x), roundToPixel(v.y));
     return;
   }
   drawClipped(view, s);

@@ -56,6 +56,19 @@ inline Vector projectToDevice(const cMuunnettuIkkuna& view, const Vector& p) {
   for (int i = 0; i < 4; ++i) v[i] /= w;
   return v;
 }
+// x and y of projectToDevice, to the same bits, without z: all that a line
+// to the point needs.
+struct DevicePoint {
+  double x, y;
+};
+inline DevicePoint projectToPlane(const cMuunnettuIkkuna& view, const Vector& p) {
+  const Matrix& m = keptProduct(view);
+  const double x = dot(m[0], p), y = dot(m[1], p), w = dot(m[3], p);
+  if (-0.00001 < w && w < 0.00001) return DevicePoint{100.0, 100.0};
+  if (w == 1.0) return DevicePoint{x, y};
+  return DevicePoint{x / w, y / w};
+}
+
 Pixel projectPoint(const cMuunnettuIkkuna& view, const Vector& p);
 
 void moveToPoint(cMuunnettuIkkuna& view, const Vector& p);
