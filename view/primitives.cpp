@@ -39,23 +39,21 @@ void moveToPoint(cMuunnettuIkkuna& view, const Vector& p) {
   host::MoveToEx(view.surface, roundToPixel(v[0]), roundToPixel(v[1]), nullptr);
 }
 
-void lineToPoint(cMuunnettuIkkuna& view, const Vector& p) {
-  DevicePoint v{};
-  if (view.trace != nullptr) {
-    const Vector device = projectToDevice(view, p);
-    record(view, true, p, device);
-    v = DevicePoint{device[0], device[1]};
-  } else {
-    v = projectToPlane(view, p);
-  }
-  const Segment s{view.lastPixelX, view.lastPixelY, v.x, v.y};
-  view.lastPixelX = v.x;
-  view.lastPixelY = v.y;
+void lineToTraced(cMuunnettuIkkuna& view, const Vector& p) {
+  const Vector v = projectToDevice(view, p);
+  record(view, true, p, v);
+  const Segment s{view.lastPixelX, view.lastPixelY, v[0], v[1]};
+  view.lastPixelX = v[0];
+  view.lastPixelY = v[1];
   if (insideRange(s.x0) && insideRange(s.y0) && insideRange(s.x1) && insideRange(s.y1)) {
-    host::LineTo(view.surface, roundToPixel(v.x), roundToPixel(v.y));
+    host::LineTo(view.surface, roundToPixel(v[0]), roundToPixel(v[1]));
     return;
   }
   drawClipped(view, s);
+}
+
+void lineToFar(cMuunnettuIkkuna& view, double x0, double y0, double x1, double y1) {
+  drawClipped(view, Segment{x0, y0, x1, y1});
 }
 
 void selectPen(cMuunnettuIkkuna& view, host::HPEN pen) { view.savedPen = host::SelectObject(view.surface, pen); }

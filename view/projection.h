@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/linear.h"
+#include "host/gdi.h"
 #include "host/types.h"
 #include "view/view_state.h"
 
@@ -73,6 +74,23 @@ Pixel projectPoint(const cMuunnettuIkkuna& view, const Vector& p);
 
 void moveToPoint(cMuunnettuIkkuna& view, const Vector& p);
 void lineToPoint(cMuunnettuIkkuna& view, const Vector& p);
+// The parts of lineToPoint that few points take: a trace watching, or a
+// line with an end beyond the 16-bit pixel range, which is cut first.
+void lineToTraced(cMuunnettuIkkuna& view, const Vector& p);
+void lineToFar(cMuunnettuIkkuna& view, double x0, double y0, double x1, double y1);
+
+// Inline, so that the point a figure computes goes on in registers rather
+// than through memory.
+inline void lineToPoint(cMuunnettuIkkuna& view, const Vector& p) {
+  if (view.trace != nullptr) return lineToTraced(view, p);
+  const DevicePoint v = projectToPlane(view, p);
+  const double x0 = view.lastPixelX, y0 = view.lastPixelY;
+  view.lastPixelX = v.x;
+  view.lastPixelY = v.y;
+  auto inRange = [](double c) { return c >= -32768.0 && c <= 32767.0; };
+  if (!(inRange(x0) && inRange(y0) && inRange(v.x) && inRange(v.y))) return lineToFar(view, x0, y0, v.x, v.y);
+  host::LineTo(view.surface, roundToPixel(v.x), roundToPixel(v.y));
+}
 // White text on a black box, its top-left corner at the point's pixel.
 void drawLabel(cMuunnettuIkkuna& view, const Vector& p, std::string_view text);
 
