@@ -30,7 +30,13 @@ struct Line {
   std::int64_t firstStep = 0, lastStep = 0;  // the steps drawn, end pixel left out
 };
 
-Line Canonical(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+// Canonical, Start and the walks are inlined into their callers, so that
+// the Line and the Walk stay in registers. Passed through memory, a struct
+// just stored and read back in other widths cannot be forwarded from the
+// stores; the read then waits until every pixel store before it has
+// reached the cache, a wait for memory on every line once the picture no
+// longer fits the cache.
+[[gnu::always_inline]] inline Line Canonical(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   Line line;
   const std::int64_t dx = x1 - x0;
   const std::int64_t dy = y1 - y0;
@@ -95,7 +101,7 @@ void DivideFloor(Int num, Int den, Int& quotient, Int& remainder) {
   }
 }
 
-Walk Start(const Line& line, Wide first, Wide last) {
+[[gnu::always_inline]] inline Walk Start(const Line& line, Wide first, Wide last) {
   Walk w;
   w.first = static_cast<std::int64_t>(first);
   w.count = static_cast<std::int64_t>(last - first + 1);
@@ -183,7 +189,7 @@ constexpr std::int64_t RUNS_FROM = 16;
 constexpr std::int64_t SHORTEST_RUN = 2;
 
 template <Rop2 op>
-void WalkFast(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel) {
+[[gnu::always_inline]] inline void WalkFast(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel) {
   const std::ptrdiff_t stride = target.width;
   const std::ptrdiff_t uStep = line.xMajor ? 1 : stride;
   const std::ptrdiff_t vStep = line.xMajor ? stride * w.vSign : w.vSign;
@@ -197,7 +203,7 @@ void WalkFast(detail::Framebuffer& target, const Line& line, const Walk& w, std:
   WalkSteps<op>(p, uStep, vStep, w, pixel);
 }
 
-void WalkFastAny(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel, Rop2 op) {
+[[gnu::always_inline]] inline void WalkFastAny(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel, Rop2 op) {
   switch (op) {
     case Rop2::Black: return WalkFast<Rop2::Black>(target, line, w, pixel);
     case Rop2::Not: return WalkFast<Rop2::Not>(target, line, w, pixel);
@@ -260,7 +266,16 @@ void DrawLineInBox(detail::Framebuffer& target, const RECT& box, std::int64_t x0
   // way the canonical form would walk it.
   if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
     std::uint32_t* p = target.row(static_cast<int>(y0)) + x0;
-    *p = ApplyRop2(op, *p, pixel);
+    // Only the operations that need the pixel under the pen read it: a
+    // read that misses the cache would hold everything after it up.
+    switch (op) {
+      case Rop2::Black: *p = 0; return;
+      case Rop2::Not:
+      case Rop2::XorPen: *p = ApplyRop2(op, *p, pixel); return;
+      case Rop2::Nop: return;
+      case Rop2::CopyPen: *p = pixel; return;
+      case Rop2::White: *p = 0xFFFFFF; return;
+    }
     return;
   }
   const Line line = Canonical(x0, y0, x1, y1);
