@@ -239,12 +239,9 @@ using DrawingOf = const Drawing& (*)();
 
 // The recorded lines on each engine's canvas, the host's own among them
 // when withOurs, the plain C loop when withFloor.
-void registerCanvases(const std::string& group, const Scene& scene, DrawingOf drawing, bool withOurs,
-                      bool withFloor) {
-  const std::pair<const char*, CanvasMaker> engines[] = {{"ours", makeOurCanvas},
-                                                         {"cairo", makeCairoCanvas},
-                                                         {"sdl", makeSdlCanvas},
-                                                         {"c_loop", makeReferenceCanvas}};
+void registerCanvases(const std::string& group, const Scene& scene, DrawingOf drawing, bool withOurs, bool withFloor) {
+  const std::pair<const char*, CanvasMaker> engines[] = {
+      {"ours", makeOurCanvas}, {"cairo", makeCairoCanvas}, {"sdl", makeSdlCanvas}, {"c_loop", makeReferenceCanvas}};
   for (const auto& [name, maker] : engines) {
     if (!withOurs && maker == makeOurCanvas) continue;
     if (!withFloor && maker == makeReferenceCanvas) continue;
@@ -261,10 +258,9 @@ void registerCanvases(const std::string& group, const Scene& scene, DrawingOf dr
 void registerProgram(const std::string& group, const Scene& scene, DrawingOf drawing, const ProgramDriver::Task& task,
                      bool withFloor) {
   const Scene* at = &scene;
-  benchmark::RegisterBenchmark((group + "/ours").c_str(),
-                               [at, drawing, task](benchmark::State& state) {
-                                 runProgram(state, *at, drawing(), task);
-                               })
+  benchmark::RegisterBenchmark(
+      (group + "/ours").c_str(),
+      [at, drawing, task](benchmark::State& state) { runProgram(state, *at, drawing(), task); })
       ->UseManualTime()
       ->Unit(benchmark::kMicrosecond);
   registerCanvases(group, scene, drawing, false, withFloor);
@@ -324,7 +320,8 @@ int main(int argc, char** argv) {
        "the text of the axes; c_loop: memset and Bresenham over the same, the floor",
        "mouse_move: one move of a box preview (erase and draw in inverting mode); the peers only draw its lines",
        "repaint_draw, mouse_move_draw: the same recorded fills and lines on every engine, ours through a memory DC on "
-       "a bitmap of the scene's size (FillRect, MoveToEx, LineTo, SetROP2), without projection, dispatch or presenting"});
+       "a bitmap of the scene's size (FillRect, MoveToEx, LineTo, SetROP2), without projection, dispatch or "
+       "presenting"});
   program = nullptr;
   return status;
 }

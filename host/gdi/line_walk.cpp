@@ -189,7 +189,8 @@ constexpr std::int64_t RUNS_FROM = 16;
 constexpr std::int64_t SHORTEST_RUN = 2;
 
 template <Rop2 op>
-[[gnu::always_inline]] inline void WalkFast(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel) {
+[[gnu::always_inline]] inline void WalkFast(detail::Framebuffer& target, const Line& line, const Walk& w,
+                                            std::uint32_t pixel) {
   const std::ptrdiff_t stride = target.width;
   const std::ptrdiff_t uStep = line.xMajor ? 1 : stride;
   const std::ptrdiff_t vStep = line.xMajor ? stride * w.vSign : w.vSign;
@@ -203,7 +204,8 @@ template <Rop2 op>
   WalkSteps<op>(p, uStep, vStep, w, pixel);
 }
 
-[[gnu::always_inline]] inline void WalkFastAny(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel, Rop2 op) {
+[[gnu::always_inline]] inline void WalkFastAny(detail::Framebuffer& target, const Line& line, const Walk& w,
+                                               std::uint32_t pixel, Rop2 op) {
   switch (op) {
     case Rop2::Black: return WalkFast<Rop2::Black>(target, line, w, pixel);
     case Rop2::Not: return WalkFast<Rop2::Not>(target, line, w, pixel);
