@@ -254,30 +254,13 @@ void DrawLine(detail::Framebuffer& target, const detail::Region& clip, std::int6
   }
 }
 
-void DrawLineInBox(detail::Framebuffer& target, const RECT& box, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                   std::int64_t y1, std::uint32_t pixel, Rop2 op) {
-  const std::int64_t dx = x1 - x0, dy = y1 - y0;
-  if (dx == 0 && dy == 0) return;
+void DrawLongerInBox(detail::Framebuffer& target, const RECT& box, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, std::uint32_t pixel, Rop2 op) {
+  if (x0 == x1 && y0 == y1) return;
   const bool inside = x0 >= box.left && x0 < box.right && y0 >= box.top && y0 < box.bottom && x1 >= box.left &&
                       x1 < box.right && y1 >= box.top && y1 < box.bottom;
   if (!inside) {
     if (!detail::IsEmptyRect(box)) DrawInBox(target, Canonical(x0, y0, x1, y1), box, pixel, op);
-    return;
-  }
-  // One step either way: the line covers its start pixel only, whichever
-  // way the canonical form would walk it.
-  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
-    std::uint32_t* p = target.row(static_cast<int>(y0)) + x0;
-    // Only the operations that need the pixel under the pen read it: a
-    // read that misses the cache would hold everything after it up.
-    switch (op) {
-      case Rop2::Black: *p = 0; return;
-      case Rop2::Not:
-      case Rop2::XorPen: *p = ApplyRop2(op, *p, pixel); return;
-      case Rop2::Nop: return;
-      case Rop2::CopyPen: *p = pixel; return;
-      case Rop2::White: *p = 0xFFFFFF; return;
-    }
     return;
   }
   const Line line = Canonical(x0, y0, x1, y1);
