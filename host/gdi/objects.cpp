@@ -6,7 +6,6 @@
 
 namespace host::gdi {
 
-DCObject* LookupDC(HDC dc) { return detail::Lookup<DCObject>(dc, detail::HandleKind::DC); }
 PenObject* LookupPen(HPEN pen) { return detail::Lookup<PenObject>(pen, detail::HandleKind::Pen); }
 BrushObject* LookupBrush(HBRUSH brush) { return detail::Lookup<BrushObject>(brush, detail::HandleKind::Brush); }
 FontObject* LookupFont(HFONT font) { return detail::Lookup<FontObject>(font, detail::HandleKind::Font); }

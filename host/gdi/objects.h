@@ -79,7 +79,7 @@ struct DCObject {
   LineStyle line;  // see LineStyle; cleared wherever the pen, rop2 or clip changes
 };
 
-DCObject* LookupDC(HDC dc);
+inline DCObject* LookupDC(HDC dc) { return detail::Lookup<DCObject>(dc, detail::HandleKind::DC); }
 PenObject* LookupPen(HPEN pen);
 BrushObject* LookupBrush(HBRUSH brush);
 FontObject* LookupFont(HFONT font);
