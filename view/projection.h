@@ -89,7 +89,10 @@ inline void lineToPoint(cMuunnettuIkkuna& view, const Vector& p) {
   view.lastPixelY = v.y;
   auto inRange = [](double c) { return c >= -32768.0 && c <= 32767.0; };
   if (!(inRange(x0) && inRange(y0) && inRange(v.x) && inRange(v.y))) return lineToFar(view, x0, y0, v.x, v.y);
-  host::LineTo(view.surface, roundToPixel(v.x), roundToPixel(v.y));
+  // roundToPixel for a value in range, which is neither NaN nor in need of
+  // saturating: half away from zero, then truncated.
+  auto round = [](double c) { return static_cast<int>(c >= 0.0 ? c + 0.5 : c - 0.5); };
+  host::LineTo(view.surface, round(v.x), round(v.y));
 }
 // White text on a black box, its top-left corner at the point's pixel.
 void drawLabel(cMuunnettuIkkuna& view, const Vector& p, std::string_view text);
