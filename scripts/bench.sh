@@ -3,7 +3,7 @@
 # all, then prints one table: benchmark, our figure, each peer's figure and
 # the ratio peer time / our time (above 1 our code is faster).
 #
-#   scripts/bench.sh                      three repetitions, medians
+#   scripts/bench.sh                      five repetitions interleaved at random, medians
 #   scripts/bench.sh --benchmark_filter=repaint   any Google Benchmark flags instead
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ cmake --build "$build" -j "$(nproc)" --target vektra-bench-lines vektra-bench-pr
 
 flags=("$@")
 if [ ${#flags[@]} -eq 0 ]; then
-  flags=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+  flags=(--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
 fi
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
