@@ -31,8 +31,10 @@ inline std::int16_t roundToPixel(double value) {
 
 // D * V * M of the view. It is kept in the view (view.kept) with the
 // stamps of the three matrices it was taken from, and taken again, as
-// (D * V) * M, only when one of the stamps differs: a figure's placement
-// joins M once per figure (pushFigureMatrix), not once per point, and every
+// (D * V) * M, only when one of the stamps differs, which any write to one
+// of the matrices makes it do. A figure's placement joins M once per
+// figure (pushFigureMatrix), so the product with it is taken once per
+// figure, not once per point; a copy of the view starts without one. Every
 // point gets the very bits the product taken afresh would give it.
 const Matrix& keptProduct(const cMuunnettuIkkuna& view);
 void retakeProduct(const cMuunnettuIkkuna& view);
@@ -57,6 +59,7 @@ inline Vector projectToDevice(const cMuunnettuIkkuna& view, const Vector& p) {
   for (int i = 0; i < 4; ++i) v[i] /= w;
   return v;
 }
+
 // x and y of projectToDevice, to the same bits, without z: all that a line
 // to the point needs.
 struct DevicePoint {
@@ -91,9 +94,10 @@ inline void lineToPoint(cMuunnettuIkkuna& view, const Vector& p) {
   if (!(inRange(x0) && inRange(y0) && inRange(v.x) && inRange(v.y))) return lineToFar(view, x0, y0, v.x, v.y);
   // roundToPixel for a value in range, which is neither NaN nor in need of
   // saturating: half away from zero, then truncated.
-  auto round = [](double c) { return static_cast<int>(c >= 0.0 ? c + 0.5 : c - 0.5); };
-  host::LineTo(view.surface, round(v.x), round(v.y));
+  auto nearest = [](double c) { return static_cast<int>(c >= 0.0 ? c + 0.5 : c - 0.5); };
+  host::LineTo(view.surface, nearest(v.x), nearest(v.y));
 }
+
 // White text on a black box, its top-left corner at the point's pixel.
 void drawLabel(cMuunnettuIkkuna& view, const Vector& p, std::string_view text);
 
