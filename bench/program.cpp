@@ -1,11 +1,14 @@
-// The program itself, run in this process on a headless 1920 x 1080 screen:
-// a full repaint of both picture windows holding 99 figures, and one mouse
-// move with a box preview, each from its cause (InvalidateRect, the mouse
-// event) through the program's message loop to the presented screen. The
-// peers draw the same lines, recorded from the program once, into a
-// 1920 x 1080 surface. So that drawing is also compared with drawing, the
-// "_draw" groups have the host's graphics draw those recorded lines too,
-// into a memory DC, without the program around them.
+// The program itself, run in this process on a headless screen: a full
+// repaint of both picture windows holding 99 figures, with the program
+// filling 1920 x 1080 and, in the "_4k" groups, 3840 x 2160 of the screen,
+// and one mouse move with a box preview at 1920 x 1080; each from its cause
+// (InvalidateRect, the mouse event) through the program's message loop to
+// the presented screen. The peers draw the same lines, recorded from the
+// program once, into a surface of the same size. So that drawing is also
+// compared with drawing, the "_draw" groups have the host's graphics draw
+// those recorded lines too, into a memory DC, without the program around
+// them. The engine "c_loop" is no peer but the floor: a plain C loop of
+// memset and Bresenham over the same fills and lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include "common/canvas.h"
 #include "common/line_recorder.h"
 #include "common/program_driver.h"
+#include "common/reference_canvas.h"
 #include "common/side_by_side.h"
 #include "core/app_state.h"
 #include "core/command_ids.h"
@@ -32,9 +36,19 @@
 
 namespace {
 
-constexpr int WIDTH = 1920;
-constexpr int HEIGHT = 1080;
 constexpr int FIGURES = 99;
+
+// The sizes the program fills, on a screen that holds the largest. The
+// figures are placed once, at the first size; at the larger one the same
+// scene shows with the pictures' windows four times the area.
+struct Scene {
+  const char* suffix;
+  int width, height;
+};
+constexpr Scene SCENES[] = {{"", 1920, 1080}, {"_4k", 3840, 2160}};
+constexpr int SCREEN_WIDTH = 3840;
+constexpr int SCREEN_HEIGHT = 2160;
+const Scene* shownScene = &SCENES[0];
 
 ProgramDriver* program = nullptr;
 
@@ -96,7 +110,7 @@ void mapFigures() {
 // views turned so that the depth of the figures shows.
 void buildScene() {
   program->step([](host::replay::Context&) {
-    host::MoveWindow(appState().mainDialog, 0, 0, WIDTH, HEIGHT, host::TRUE);
+    host::MoveWindow(appState().mainDialog, 0, 0, SCENES[0].width, SCENES[0].height, host::TRUE);
     command(appState().mainDialog, CMD_DIMENSION_4);
   });
   program->step([](host::replay::Context&) {
@@ -107,6 +121,15 @@ void buildScene() {
       for (int i = 0; i < 3; ++i) command(window, CMD_ROTATE_Y);
     }
   });
+}
+
+// The program takes that size; nothing else of the scene changes.
+void show(const Scene& scene) {
+  if (shownScene == &scene) return;
+  program->step([&scene](host::replay::Context&) {
+    host::MoveWindow(appState().mainDialog, 0, 0, scene.width, scene.height, host::TRUE);
+  });
+  shownScene = &scene;
 }
 
 void repaintBoth(host::replay::Context&) {
@@ -127,8 +150,12 @@ Drawing recordRepaint() {
   return drawing;
 }
 
+template <int SCENE>
 const Drawing& repaintDrawing() {
-  static const Drawing drawing = recordRepaint();
+  static const Drawing drawing = [] {
+    show(SCENES[SCENE]);
+    return recordRepaint();
+  }();
   return drawing;
 }
 
@@ -175,7 +202,10 @@ Drawing startPreview() {
 }
 
 const Drawing& previewDrawing() {
-  static const Drawing drawing = startPreview();
+  static const Drawing drawing = [] {
+    show(SCENES[0]);
+    return startPreview();
+  }();
   return drawing;
 }
 
@@ -188,14 +218,15 @@ void describe(benchmark::State& state, const Drawing& drawing) {
   state.counters["line_pixels"] = pixels;
 }
 
-void runProgram(benchmark::State& state, const Drawing& drawing, const ProgramDriver::Task& task) {
+void runProgram(benchmark::State& state, const Scene& scene, const Drawing& drawing, const ProgramDriver::Task& task) {
+  show(scene);
   for (auto _ : state) state.SetIterationTime(program->step(task));
   if (!program->running()) state.SkipWithError("the program ended");
   describe(state, drawing);
 }
 
-void runCanvas(benchmark::State& state, const Drawing& drawing, CanvasMaker maker) {
-  std::unique_ptr<Canvas> canvas = maker(WIDTH, HEIGHT);
+void runCanvas(benchmark::State& state, const Scene& scene, const Drawing& drawing, CanvasMaker maker) {
+  std::unique_ptr<Canvas> canvas = maker(scene.width, scene.height);
   canvas->clear(0);
   for (auto _ : state) {
     canvas->draw(drawing);
@@ -207,27 +238,32 @@ void runCanvas(benchmark::State& state, const Drawing& drawing, CanvasMaker make
 using DrawingOf = const Drawing& (*)();
 
 // The recorded lines on each engine's canvas, the host's own among them
-// when withOurs.
-void registerCanvases(const char* group, DrawingOf drawing, bool withOurs) {
+// when withOurs, the plain C loop when withFloor.
+void registerCanvases(const std::string& group, const Scene& scene, DrawingOf drawing, bool withOurs, bool withFloor) {
   const std::pair<const char*, CanvasMaker> engines[] = {
-      {"ours", makeOurCanvas}, {"cairo", makeCairoCanvas}, {"sdl", makeSdlCanvas}};
+      {"ours", makeOurCanvas}, {"cairo", makeCairoCanvas}, {"sdl", makeSdlCanvas}, {"c_loop", makeReferenceCanvas}};
   for (const auto& [name, maker] : engines) {
     if (!withOurs && maker == makeOurCanvas) continue;
+    if (!withFloor && maker == makeReferenceCanvas) continue;
     const CanvasMaker m = maker;
-    benchmark::RegisterBenchmark((std::string(group) + "/" + name).c_str(), [drawing, m](benchmark::State& state) {
-      runCanvas(state, drawing(), m);
+    const Scene* at = &scene;
+    benchmark::RegisterBenchmark((group + "/" + name).c_str(), [at, drawing, m](benchmark::State& state) {
+      runCanvas(state, *at, drawing(), m);
     })->Unit(benchmark::kMicrosecond);
   }
 }
 
-// group/ours: the program from cause to presented screen; group/cairo and
-// group/sdl: the recorded lines drawn by the peers.
-void registerProgram(const char* group, DrawingOf drawing, const ProgramDriver::Task& task) {
-  benchmark::RegisterBenchmark((std::string(group) + "/ours").c_str(),
-                               [drawing, task](benchmark::State& state) { runProgram(state, drawing(), task); })
+// group/ours: the program from cause to presented screen; the other
+// engines: the recorded lines drawn by the peers and the C loop.
+void registerProgram(const std::string& group, const Scene& scene, DrawingOf drawing, const ProgramDriver::Task& task,
+                     bool withFloor) {
+  const Scene* at = &scene;
+  benchmark::RegisterBenchmark(
+      (group + "/ours").c_str(),
+      [at, drawing, task](benchmark::State& state) { runProgram(state, *at, drawing(), task); })
       ->UseManualTime()
       ->Unit(benchmark::kMicrosecond);
-  registerCanvases(group, drawing, false);
+  registerCanvases(group, scene, drawing, false, withFloor);
 }
 
 // --shot=FILE.png saves the screen with the scene built, to see what is timed.
@@ -258,7 +294,7 @@ void shot(const std::string& path) {
 
 int main(int argc, char** argv) {
   const std::string shotPath = takeShotOption(argc, argv);
-  ProgramDriver driver(WIDTH, HEIGHT);
+  ProgramDriver driver(SCREEN_WIDTH, SCREEN_HEIGHT);
   program = &driver;
   buildScene();
   // Between steps the program waits, and its state may be read here.
@@ -267,19 +303,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!shotPath.empty()) shot(shotPath);
-  registerProgram("repaint", repaintDrawing, repaintBoth);
-  registerCanvases("repaint_draw", repaintDrawing, true);
-  registerProgram("mouse_move", previewDrawing,
-                  [](host::replay::Context& context) { moveMouse(context, movePlace(moves++)); });
-  registerCanvases("mouse_move_draw", previewDrawing, true);
+  const DrawingOf repaints[] = {repaintDrawing<0>, repaintDrawing<1>};
+  for (int i = 0; i < 2; ++i) {
+    registerProgram(std::string("repaint") + SCENES[i].suffix, SCENES[i], repaints[i], repaintBoth, true);
+    registerCanvases(std::string("repaint_draw") + SCENES[i].suffix, SCENES[i], repaints[i], true, true);
+  }
+  registerProgram(
+      "mouse_move", SCENES[0], previewDrawing,
+      [](host::replay::Context& context) { moveMouse(context, movePlace(moves++)); }, false);
+  registerCanvases("mouse_move_draw", SCENES[0], previewDrawing, true, false);
 
   const int status = runSideBySide(
       argc, argv,
-      {"repaint: both picture windows of a program filling a 1920x1080 screen, 99 figures in 4x4, mapped and turned; "
-       "the peers clear the two client areas and draw the recorded lines, without the text of the axes",
+      {"repaint: both picture windows of a program filling 1920x1080 of the screen (repaint_4k: 3840x2160), 99 "
+       "figures in 4x4, mapped and turned; the peers clear the two client areas and draw the recorded lines, without "
+       "the text of the axes; c_loop: memset and Bresenham over the same, the floor",
        "mouse_move: one move of a box preview (erase and draw in inverting mode); the peers only draw its lines",
        "repaint_draw, mouse_move_draw: the same recorded fills and lines on every engine, ours through a memory DC on "
-       "a 1920x1080 bitmap (FillRect, MoveToEx, LineTo, SetROP2), without projection, dispatch or presenting"});
+       "a bitmap of the scene's size (FillRect, MoveToEx, LineTo, SetROP2), without projection, dispatch or "
+       "presenting"});
   program = nullptr;
   return status;
 }

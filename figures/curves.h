@@ -4,8 +4,7 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
+#include <vector>
 
 #include "core/linear.h"
 #include "figures/figure.h"
@@ -19,31 +18,17 @@ struct FigureTerms {
   double x0, y0, z0, r, k;
 };
 
-// std::cos and std::sin of t, remembered: every ellipse and every spiral
-// walks the same parameters, and a repaint of many of them would otherwise
-// spend much of its time here. The same t gives the same bits as the two
-// calls would.
-struct CosSin {
-  double c, s;
+// One point of a curve's parameter: t, and the cosine and sine of
+// factor * t, as std::cos and std::sin give them.
+struct CurveSample {
+  double t, c, s;
 };
 
-inline CosSin cosSin(double t) {
-  struct Slot {
-    std::uint64_t bits = 0;
-    CosSin value{};
-    bool used = false;
-  };
-  constexpr int slotBits = 12;
-  thread_local Slot slots[1 << slotBits];
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &t, sizeof bits);
-  Slot& slot = slots[(bits * 0x9E3779B97F4A7C15ull) >> (64 - slotBits)];
-  if (slot.used && slot.bits == bits) return slot.value;
-  slot.bits = bits;
-  slot.value = CosSin{std::cos(t), std::sin(t)};
-  slot.used = true;
-  return slot.value;
-}
+// The parameters a curve walks, from t0 step by step until t has passed
+// end (t accumulates by repeated addition), each with its cosine and sine.
+// They depend only on the figure's kind, never on the figure, so each kind
+// of curve takes them once, and a repaint of many figures reads them.
+std::vector<CurveSample> sampleCurve(double t0, double step, double end, double factor);
 
 inline FigureTerms figureTerms(const cSateellinen& figure) {
   return {figure.position.x(), figure.position.y(), figure.position.z(), figure.radius, figure.stretch};
@@ -59,6 +44,14 @@ void drawSampled(cMuunnettuIkkuna& view, double t0, double step, double end, Poi
     t += step;
     lineToPoint(view, pointAt(t));
   }
+}
+
+// The same walk over samples taken beforehand.
+template <typename PointAt>
+void drawSamples(cMuunnettuIkkuna& view, const std::vector<CurveSample>& samples, PointAt pointAt) {
+  if (samples.empty()) return;
+  moveToPoint(view, pointAt(samples[0]));
+  for (std::size_t i = 1; i < samples.size(); ++i) lineToPoint(view, pointAt(samples[i]));
 }
 
 // A figure that is one sampled curve, drawn through its placement matrix;

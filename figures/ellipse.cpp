@@ -14,21 +14,17 @@ constexpr double EDGE_TOLERANCE = 0.00001;
 
 void cEllipsi::draw(cMuunnettuIkkuna view) {
   const Matrix kept = pushFigureMatrix(view, matrix);
+  static const std::vector<CurveSample> samples = sampleCurve(0.0, ELLIPSE_STEP, ELLIPSE_END, 1.0);
   const FigureTerms f = figureTerms(*this);
-  auto at = [&](double t, double z) {
-    const CosSin cs = cosSin(t);
-    return Vector(f.x0 + f.r * cs.c, f.y0 + f.k * f.r * cs.s, z, 1.0);
-  };
-  drawSampled(view, 0.0, ELLIPSE_STEP, ELLIPSE_END, [&](double t) { return at(t, f.z0); });
+  auto at = [&](const CurveSample& t, double z) { return Vector(f.x0 + f.r * t.c, f.y0 + f.k * f.r * t.s, z, 1.0); };
+  drawSamples(view, samples, [&](const CurveSample& t) { return at(t, f.z0); });
   if (appState().currentDimension > 3) {
     // The back ellipse, joined to the front one where cos t vanishes.
     const double zb = (f.z0 + f.r) * f.k;
-    double t = 0.0;
-    moveToPoint(view, at(t, zb));
-    while (t <= ELLIPSE_END) {
-      t += ELLIPSE_STEP;
-      const Vector back = at(t, zb);
-      const double c = cosSin(t).c;
+    moveToPoint(view, at(samples[0], zb));
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+      const Vector back = at(samples[i], zb);
+      const double c = samples[i].c;
       if (-EDGE_TOLERANCE < c && c < EDGE_TOLERANCE) lineToPoint(view, Vector(back.x(), back.y(), f.z0, 1.0));
       lineToPoint(view, back);
     }

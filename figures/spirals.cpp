@@ -14,17 +14,21 @@ constexpr double Z_SPIRAL_END = 18.84955592153876;   // 6 pi
 }  // namespace
 
 void cYspiraali::draw(cMuunnettuIkkuna view) {
+  static const std::vector<CurveSample> samples = sampleCurve(0.0, CURVE_STEP, Y_SPIRAL_END, ANGLE_FACTOR);
   const FigureTerms f = figureTerms(*this);
-  drawCurve(view, matrix, 0.0, CURVE_STEP, Y_SPIRAL_END, [&](double t) {
-    const CosSin cs = cosSin(ANGLE_FACTOR * t);
-    return Vector(f.x0 + f.r * cs.c, f.y0 + t / RISE_DIVISOR, f.z0 - f.k * f.r * cs.s, 1.0);
+  const Matrix kept = pushFigureMatrix(view, matrix);
+  drawSamples(view, samples, [&](const CurveSample& t) {
+    return Vector(f.x0 + f.r * t.c, f.y0 + t.t / RISE_DIVISOR, f.z0 - f.k * f.r * t.s, 1.0);
   });
+  setMappingMatrix(view, kept);
 }
 
 void cZspiraali::draw(cMuunnettuIkkuna view) {
+  static const std::vector<CurveSample> samples = sampleCurve(0.0, CURVE_STEP, Z_SPIRAL_END, ANGLE_FACTOR);
   const FigureTerms f = figureTerms(*this);
-  drawCurve(view, matrix, 0.0, CURVE_STEP, Z_SPIRAL_END, [&](double t) {
-    const CosSin cs = cosSin(ANGLE_FACTOR * t);
-    return Vector(f.x0 + f.r * cs.c, f.y0 + f.k * f.r * cs.s, f.z0 + t / RISE_DIVISOR, 1.0);
+  const Matrix kept = pushFigureMatrix(view, matrix);
+  drawSamples(view, samples, [&](const CurveSample& t) {
+    return Vector(f.x0 + f.r * t.c, f.y0 + f.k * f.r * t.s, f.z0 + t.t / RISE_DIVISOR, 1.0);
   });
+  setMappingMatrix(view, kept);
 }

@@ -3,7 +3,7 @@
 # all, then prints one table: benchmark, our figure, each peer's figure and
 # the ratio peer time / our time (above 1 our code is faster).
 #
-#   scripts/bench.sh                      three repetitions, medians
+#   scripts/bench.sh                      five repetitions interleaved at random, medians
 #   scripts/bench.sh --benchmark_filter=repaint   any Google Benchmark flags instead
 #
 # Every run interleaves the benchmarks' repetitions at random. The real
@@ -19,7 +19,7 @@ cmake --build "$build" -j "$(nproc)" --target vektra-bench-lines vektra-bench-pr
 
 flags=("$@")
 if [ ${#flags[@]} -eq 0 ]; then
-  flags=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+  flags=(--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
 fi
 # The runs of every row are interleaved at random with the others', so
 # that the load of a shared machine falls on every side alike.

@@ -39,7 +39,7 @@ void moveToPoint(cMuunnettuIkkuna& view, const Vector& p) {
   host::MoveToEx(view.surface, roundToPixel(v[0]), roundToPixel(v[1]), nullptr);
 }
 
-void lineToPoint(cMuunnettuIkkuna& view, const Vector& p) {
+void lineToTraced(cMuunnettuIkkuna& view, const Vector& p) {
   const Vector v = projectToDevice(view, p);
   record(view, true, p, v);
   const Segment s{view.lastPixelX, view.lastPixelY, v[0], v[1]};
@@ -50,6 +50,10 @@ void lineToPoint(cMuunnettuIkkuna& view, const Vector& p) {
     return;
   }
   drawClipped(view, s);
+}
+
+void lineToFar(cMuunnettuIkkuna& view, double x0, double y0, double x1, double y1) {
+  drawClipped(view, Segment{x0, y0, x1, y1});
 }
 
 void selectPen(cMuunnettuIkkuna& view, host::HPEN pen) { view.savedPen = host::SelectObject(view.surface, pen); }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/linear.h"
+#include "host/gdi.h"
 #include "host/types.h"
 #include "view/view_state.h"
 
@@ -28,13 +29,75 @@ inline std::int16_t roundToPixel(double value) {
   return static_cast<std::int16_t>(static_cast<int>(shifted));
 }
 
+// D * V * M of the view. It is kept in the view (view.kept) with the
+// stamps of the three matrices it was taken from, and taken again, as
+// (D * V) * M, only when one of the stamps differs, which any write to one
+// of the matrices makes it do. A figure's placement joins M once per
+// figure (pushFigureMatrix), so the product with it is taken once per
+// figure, not once per point; a copy of the view starts without one. Every
+// point gets the very bits the product taken afresh would give it.
+const Matrix& keptProduct(const cMuunnettuIkkuna& view);
+void retakeProduct(const cMuunnettuIkkuna& view);
+
+inline const Matrix& keptProduct(const cMuunnettuIkkuna& view) {
+  const KeptProduct& k = view.kept;
+  if (k.mapping != view.mappingMatrix.stamp() || k.view != view.viewMatrix.stamp() ||
+      k.device != view.deviceMatrix.stamp()) {
+    retakeProduct(view);
+  }
+  return *k.product;
+}
+
 // D * V * M * p divided by its w; a point whose w is within 0.00001 of 0
-// goes to (100, 100, 100, 1). The matrices are read afresh at every call.
-Vector projectToDevice(const cMuunnettuIkkuna& view, const Vector& p);
+// goes to (100, 100, 100, 1). Inline: every point drawn comes here.
+inline Vector projectToDevice(const cMuunnettuIkkuna& view, const Vector& p) {
+  Vector v = keptProduct(view) * p;
+  const double w = v[3];
+  // A point at or near infinity still lands somewhere the figure can go on from.
+  if (-0.00001 < w && w < 0.00001) return Vector(100.0, 100.0, 100.0, 1.0);
+  if (w == 1.0) return v;
+  for (int i = 0; i < 4; ++i) v[i] /= w;
+  return v;
+}
+
+// x and y of projectToDevice, to the same bits, without z: all that a line
+// to the point needs.
+struct DevicePoint {
+  double x, y;
+};
+inline DevicePoint projectToPlane(const cMuunnettuIkkuna& view, const Vector& p) {
+  const Matrix& m = keptProduct(view);
+  const double x = dot(m[0], p), y = dot(m[1], p), w = dot(m[3], p);
+  if (-0.00001 < w && w < 0.00001) return DevicePoint{100.0, 100.0};
+  if (w == 1.0) return DevicePoint{x, y};
+  return DevicePoint{x / w, y / w};
+}
+
 Pixel projectPoint(const cMuunnettuIkkuna& view, const Vector& p);
 
 void moveToPoint(cMuunnettuIkkuna& view, const Vector& p);
 void lineToPoint(cMuunnettuIkkuna& view, const Vector& p);
+// The parts of lineToPoint that few points take: a trace watching, or a
+// line with an end beyond the 16-bit pixel range, which is cut first.
+void lineToTraced(cMuunnettuIkkuna& view, const Vector& p);
+void lineToFar(cMuunnettuIkkuna& view, double x0, double y0, double x1, double y1);
+
+// Inline, so that the point a figure computes goes on in registers rather
+// than through memory.
+inline void lineToPoint(cMuunnettuIkkuna& view, const Vector& p) {
+  if (view.trace != nullptr) return lineToTraced(view, p);
+  const DevicePoint v = projectToPlane(view, p);
+  const double x0 = view.lastPixelX, y0 = view.lastPixelY;
+  view.lastPixelX = v.x;
+  view.lastPixelY = v.y;
+  auto inRange = [](double c) { return c >= -32768.0 && c <= 32767.0; };
+  if (!(inRange(x0) && inRange(y0) && inRange(v.x) && inRange(v.y))) return lineToFar(view, x0, y0, v.x, v.y);
+  // roundToPixel for a value in range, which is neither NaN nor in need of
+  // saturating: half away from zero, then truncated.
+  auto nearest = [](double c) { return static_cast<int>(c >= 0.0 ? c + 0.5 : c - 0.5); };
+  host::LineTo(view.surface, nearest(v.x), nearest(v.y));
+}
+
 // White text on a black box, its top-left corner at the point's pixel.
 void drawLabel(cMuunnettuIkkuna& view, const Vector& p, std::string_view text);
 

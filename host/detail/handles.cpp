@@ -5,15 +5,11 @@
 namespace host::detail {
 namespace {
 
-struct Slot {
-  HandleKind kind = HandleKind::Free;
-  void* object = nullptr;
-};
+using Slot = HandleSlot;
+constexpr int kSlots = HANDLE_SLOTS;
 
-constexpr int kSlots = 65536;
-
+// The slots themselves are handleSlots, in the header.
 struct Table {
-  std::array<Slot, kSlots> slots{};
   std::array<int, 16> counts{};
   int next = 1;  // 0 is never a handle
 };
@@ -30,30 +26,23 @@ HANDLE AllocHandle(HandleKind kind, void* object) {
   for (int tried = 0; tried < kSlots - 1; ++tried) {
     int i = t.next;
     t.next = t.next == kSlots - 1 ? 1 : t.next + 1;
-    if (t.slots[i].kind != HandleKind::Free) continue;
-    t.slots[i] = Slot{kind, object};
+    if (handleSlots[i].kind != HandleKind::Free) continue;
+    handleSlots[i] = Slot{kind, object};
     ++t.counts[static_cast<int>(kind)];
     return static_cast<HANDLE>(i);
   }
   return 0;
 }
 
-void* LookupHandle(HANDLE handle, HandleKind kind) {
-  if (handle == 0) return nullptr;
-  const Slot& s = table().slots[handle];
-  if (s.kind != kind) return nullptr;
-  return s.object;
-}
-
 HandleKind KindOf(HANDLE handle) {
   if (handle == 0) return HandleKind::Free;
-  return table().slots[handle].kind;
+  return handleSlots[handle].kind;
 }
 
 void FreeHandle(HANDLE handle) {
   if (handle == 0) return;
   Table& t = table();
-  Slot& s = t.slots[handle];
+  Slot& s = handleSlots[handle];
   if (s.kind == HandleKind::Free) return;
   --t.counts[static_cast<int>(s.kind)];
   s = Slot{};

@@ -5,6 +5,7 @@
 // stale handle stays invalid for as long as possible.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "host/types.h"
@@ -27,10 +28,23 @@ enum class HandleKind : std::uint8_t {
   Instance,
 };
 
+struct HandleSlot {
+  HandleKind kind = HandleKind::Free;
+  void* object = nullptr;
+};
+inline constexpr int HANDLE_SLOTS = 65536;  // every 16-bit handle has its slot
+// The slots, here rather than hidden in the table's source so that the
+// lookup every drawing call starts with is inline.
+inline std::array<HandleSlot, HANDLE_SLOTS> handleSlots{};
+
 // Returns 0 when the table is full.
 HANDLE AllocHandle(HandleKind kind, void* object);
 // The object of a live handle of that kind, or nullptr.
-void* LookupHandle(HANDLE handle, HandleKind kind);
+inline void* LookupHandle(HANDLE handle, HandleKind kind) {
+  if (handle == 0) return nullptr;
+  const HandleSlot& s = handleSlots[handle];
+  return s.kind == kind ? s.object : nullptr;
+}
 template <typename T>
 T* Lookup(HANDLE handle, HandleKind kind) {
   return static_cast<T*>(LookupHandle(handle, kind));

@@ -12,7 +12,7 @@ RECT TargetRect(const gdi::DCObject& dc, const RECT& r) { return gdi::ToTarget(d
 // Row by row as one run each: the erase of a large window is mostly this.
 void Fill(gdi::DCObject& dc, const RECT& targetArea, std::uint32_t pixel) {
   gdi::ForEachClippedRun(dc, targetArea,
-                         [pixel](std::uint32_t* first, int count) { std::fill_n(first, count, pixel); });
+                         [pixel](std::uint32_t* first, int count) { gdi::FillPixels(first, count, pixel); });
 }
 
 void Invert(gdi::DCObject& dc, const RECT& targetArea) {

@@ -91,7 +91,10 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   DCObject* target = gdi::LookupDC(dc);
   if (target == nullptr) return 0;
   switch (detail::KindOf(object)) {
-    case detail::HandleKind::Pen: return Swap(target->pen, object, gdi::LookupPen);
+    case detail::HandleKind::Pen: {
+      target->line.current = false;
+      return Swap(target->pen, object, gdi::LookupPen);
+    }
     case detail::HandleKind::Brush: return Swap(target->brush, object, gdi::LookupBrush);
     case detail::HandleKind::Font: return Swap(target->font, object, gdi::LookupFont);
     case detail::HandleKind::Bitmap: return SelectBitmap(dc, *target, object);

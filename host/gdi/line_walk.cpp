@@ -30,7 +30,13 @@ struct Line {
   std::int64_t firstStep = 0, lastStep = 0;  // the steps drawn, end pixel left out
 };
 
-Line Canonical(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+// Canonical, Start and the walks are inlined into their callers, so that
+// the Line and the Walk stay in registers. Passed through memory, a struct
+// just stored and read back in other widths cannot be forwarded from the
+// stores; the read then waits until every pixel store before it has
+// reached the cache, a wait for memory on every line once the picture no
+// longer fits the cache.
+[[gnu::always_inline]] inline Line Canonical(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   Line line;
   const std::int64_t dx = x1 - x0;
   const std::int64_t dy = y1 - y0;
@@ -95,7 +101,7 @@ void DivideFloor(Int num, Int den, Int& quotient, Int& remainder) {
   }
 }
 
-Walk Start(const Line& line, Wide first, Wide last) {
+[[gnu::always_inline]] inline Walk Start(const Line& line, Wide first, Wide last) {
   Walk w;
   w.first = static_cast<std::int64_t>(first);
   w.count = static_cast<std::int64_t>(last - first + 1);
@@ -183,7 +189,8 @@ constexpr std::int64_t RUNS_FROM = 16;
 constexpr std::int64_t SHORTEST_RUN = 2;
 
 template <Rop2 op>
-void WalkFast(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel) {
+[[gnu::always_inline]] inline void WalkFast(detail::Framebuffer& target, const Line& line, const Walk& w,
+                                            std::uint32_t pixel) {
   const std::ptrdiff_t stride = target.width;
   const std::ptrdiff_t uStep = line.xMajor ? 1 : stride;
   const std::ptrdiff_t vStep = line.xMajor ? stride * w.vSign : w.vSign;
@@ -197,7 +204,8 @@ void WalkFast(detail::Framebuffer& target, const Line& line, const Walk& w, std:
   WalkSteps<op>(p, uStep, vStep, w, pixel);
 }
 
-void WalkFastAny(detail::Framebuffer& target, const Line& line, const Walk& w, std::uint32_t pixel, Rop2 op) {
+[[gnu::always_inline]] inline void WalkFastAny(detail::Framebuffer& target, const Line& line, const Walk& w,
+                                               std::uint32_t pixel, Rop2 op) {
   switch (op) {
     case Rop2::Black: return WalkFast<Rop2::Black>(target, line, w, pixel);
     case Rop2::Not: return WalkFast<Rop2::Not>(target, line, w, pixel);
@@ -244,6 +252,19 @@ void DrawLine(detail::Framebuffer& target, const detail::Region& clip, std::int6
     const RECT box = detail::IntersectRects(part, picture);
     if (!detail::IsEmptyRect(box)) DrawInBox(target, line, box, pixel, op);
   }
+}
+
+void DrawLongerInBox(detail::Framebuffer& target, const RECT& box, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, std::uint32_t pixel, Rop2 op) {
+  if (x0 == x1 && y0 == y1) return;
+  const bool inside = x0 >= box.left && x0 < box.right && y0 >= box.top && y0 < box.bottom && x1 >= box.left &&
+                      x1 < box.right && y1 >= box.top && y1 < box.bottom;
+  if (!inside) {
+    if (!detail::IsEmptyRect(box)) DrawInBox(target, Canonical(x0, y0, x1, y1), box, pixel, op);
+    return;
+  }
+  const Line line = Canonical(x0, y0, x1, y1);
+  WalkFastAny(target, line, Start(line, line.firstStep, line.lastStep), pixel, op);
 }
 
 }  // namespace host::gdi

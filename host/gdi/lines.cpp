@@ -18,11 +18,15 @@ BOOL LineTo(HDC dc, int x, int y) {
   if (object == nullptr) return FALSE;
   const POINT from = object->position;
   object->position = {x, y};
-  const gdi::PenObject* pen = gdi::LookupPen(object->pen);
-  if (pen == nullptr || pen->style == PS_NULL || object->target == nullptr) return TRUE;
+  const gdi::LineStyle& style = gdi::CurrentLineStyle(*object);
+  if (!style.draws) return TRUE;
   const std::int64_t ox = object->origin.x;
   const std::int64_t oy = object->origin.y;
-  gdi::DrawLine(*object->target, object->clip, from.x + ox, from.y + oy, x + ox, y + oy, pen->pixel, object->rop2);
+  if (style.oneBox) {
+    gdi::DrawLineInBox(*object->target, style.box, from.x + ox, from.y + oy, x + ox, y + oy, style.pixel, style.op);
+    return TRUE;
+  }
+  gdi::DrawLine(*object->target, object->clip, from.x + ox, from.y + oy, x + ox, y + oy, style.pixel, style.op);
   return TRUE;
 }
 
@@ -39,6 +43,7 @@ int SetROP2(HDC dc, int mode) {
   if (object == nullptr || !op) return 0;
   const int previous = static_cast<int>(object->rop2);
   object->rop2 = *op;
+  object->line.current = false;
   return previous;
 }
 

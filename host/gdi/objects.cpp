@@ -1,16 +1,18 @@
 #include "host/gdi/objects.h"
 
+#include <vector>
+
 #include "host/gdi.h"
 
 namespace host::gdi {
 
-DCObject* LookupDC(HDC dc) { return detail::Lookup<DCObject>(dc, detail::HandleKind::DC); }
 PenObject* LookupPen(HPEN pen) { return detail::Lookup<PenObject>(pen, detail::HandleKind::Pen); }
 BrushObject* LookupBrush(HBRUSH brush) { return detail::Lookup<BrushObject>(brush, detail::HandleKind::Brush); }
 FontObject* LookupFont(HFONT font) { return detail::Lookup<FontObject>(font, detail::HandleKind::Font); }
 BitmapObject* LookupBitmap(HBITMAP bitmap) { return detail::Lookup<BitmapObject>(bitmap, detail::HandleKind::Bitmap); }
 
 void UpdateClip(DCObject& dc) {
+  dc.line.current = false;
   dc.clip = dc.visible;
   if (dc.target == nullptr) {
     dc.clip = detail::Region();
@@ -21,6 +23,28 @@ void UpdateClip(DCObject& dc) {
   detail::Region user = *dc.userClip;
   user.offset(dc.origin.x, dc.origin.y);
   dc.clip.intersect(user);
+}
+
+void TakeLineStyle(DCObject& dc) {
+  LineStyle& s = dc.line;
+  s = LineStyle{};
+  s.current = true;
+  s.target = dc.target;
+  if (dc.target == nullptr) return;
+  s.width = dc.target->width;
+  s.height = dc.target->height;
+  const PenObject* pen = LookupPen(dc.pen);
+  if (pen == nullptr || pen->style == PS_NULL) return;
+  s.pixel = pen->pixel;
+  s.op = dc.rop2;
+  const RECT picture{0, 0, s.width, s.height};
+  const std::vector<RECT>& parts = dc.clip.rects();
+  bool visible = false;
+  for (const RECT& part : parts) visible = visible || !detail::IsEmptyRect(detail::IntersectRects(part, picture));
+  s.draws = visible && s.op != Rop2::Nop;
+  if (parts.size() != 1) return;
+  s.oneBox = true;
+  s.box = detail::IntersectRects(parts[0], picture);
 }
 
 LiveCounts& Live() {

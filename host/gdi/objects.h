@@ -44,6 +44,21 @@ struct BitmapObject {
   HDC owner = 0;  // the one DC a non-stock bitmap is selected into
 };
 
+// What LineTo takes from a DC's pen, raster mode, clip and target: taken
+// at the first LineTo after one of them changed, and kept for the run of
+// LineTo calls that follows, which then looks up none of them.
+struct LineStyle {
+  bool current = false;  // false: to be taken again at the next LineTo
+  bool draws = false;    // a pen that draws, a target, and something visible
+  std::uint32_t pixel = 0;
+  Rop2 op = Rop2::CopyPen;
+  bool oneBox = false;  // the clip is the one rectangle box, inside the target
+  RECT box{};           // target coordinates
+  // The target it was taken for: the screen's pixels may be reallocated.
+  const detail::Framebuffer* target = nullptr;
+  int width = 0, height = 0;
+};
+
 struct DCObject {
   bool memory = true;
   detail::Framebuffer* target = nullptr;
@@ -61,9 +76,10 @@ struct DCObject {
   COLORREF bkColour = RGB(255, 255, 255);
   int bkMode = OPAQUE;
   POINT position;
+  LineStyle line;  // see LineStyle; cleared wherever the pen, rop2 or clip changes
 };
 
-DCObject* LookupDC(HDC dc);
+inline DCObject* LookupDC(HDC dc) { return detail::Lookup<DCObject>(dc, detail::HandleKind::DC); }
 PenObject* LookupPen(HPEN pen);
 BrushObject* LookupBrush(HBRUSH brush);
 FontObject* LookupFont(HFONT font);
@@ -71,6 +87,15 @@ BitmapObject* LookupBitmap(HBITMAP bitmap);
 
 // Recomputes dc.clip after its target, origin, visible area or user clip changed.
 void UpdateClip(DCObject& dc);
+
+void TakeLineStyle(DCObject& dc);
+inline const LineStyle& CurrentLineStyle(DCObject& dc) {
+  const LineStyle& s = dc.line;
+  const bool same = s.current && s.target == dc.target &&
+                    (dc.target == nullptr || (s.width == dc.target->width && s.height == dc.target->height));
+  if (!same) TakeLineStyle(dc);
+  return s;
+}
 
 // The stock objects, made on first use.
 HPEN StockPen(int which);

@@ -147,25 +147,30 @@ TEST_F(Curves, DrawIsTheSameInEveryDimensionForParabolaAndSpirals) {
   }
 }
 
-// The remembered cosine and sine are the library's to the last bit, also
-// when far more parameters come than there are places to keep them (two
-// that share a place must not get each other's values).
-TEST(CosSin, SameBitsAsTheLibraryForEveryParameterAgain) {
+// The samples a kind of curve takes once are the walk the curve would make
+// itself: t by repeated addition until it has passed the end, and the
+// library's cosine and sine of factor * t to the last bit.
+TEST(CurveSamples, TheWalkOfTheCurveWithTheLibrarysCosineAndSine) {
   auto bits = [](double v) {
     std::uint64_t b = 0;
     std::memcpy(&b, &v, sizeof b);
     return b;
   };
-  for (int round = 0; round < 2; ++round) {
-    double t = -3.0;
-    for (int i = 0; i < 20000; ++i, t += 0.0013) {
-      const CosSin cs = cosSin(t);
-      ASSERT_EQ(bits(cs.c), bits(std::cos(t))) << t;
-      ASSERT_EQ(bits(cs.s), bits(std::sin(t))) << t;
-    }
+  const double factor = 1.5707963267948966;
+  const std::vector<CurveSample> samples = sampleCurve(-0.3, 0.1, 1.0, factor);
+  double t = -0.3;
+  std::size_t i = 0;
+  for (;; ++i) {
+    ASSERT_LT(i, samples.size());
+    EXPECT_EQ(bits(samples[i].t), bits(t)) << i;
+    EXPECT_EQ(bits(samples[i].c), bits(std::cos(factor * t))) << i;
+    EXPECT_EQ(bits(samples[i].s), bits(std::sin(factor * t))) << i;
+    if (!(t <= 1.0)) break;
+    t += 0.1;
   }
-  cosSin(0.0);
-  EXPECT_EQ(bits(cosSin(-0.0).s), bits(-0.0)) << "the sign of a zero is kept";
+  EXPECT_EQ(samples.size(), i + 1) << "one step beyond the end, no more";
+  EXPECT_GT(samples.back().t, 1.0);
+  EXPECT_EQ(sampleCurve(0.0, 0.1, std::nan(""), 1.0).size(), 1u) << "a NaN end: the first point only";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,31 @@ TEST(Projection, NearInfinityGoesToPixel100) {
   EXPECT_EQ(v[3], 1.0);
 }
 
+// What a line takes, x and y alone, is projectToDevice's to the last bit,
+// near infinity, past it, and for points that are not finite.
+TEST(Projection, ToThePlaneGivesTheSameBitsAsToTheDevice) {
+  auto bits = [](double v) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  cMuunnettuIkkuna view = centredView();
+  setRotation(view.viewMatrix, 33, AXIS_Y);
+  Matrix perspective = Matrix::identity();
+  perspective(3, 2) = 0.25;  // w = z / 4 + 1
+  view.mappingMatrix = perspective;
+  const double inf = std::numeric_limits<double>::infinity();
+  const Vector points[] = {
+      {1, 2, 0, 1},  {0.1, -0.7, 3.3, 1}, {1, 1, -4, 1},  {1, 1, -3.99996, 1},     {2, 1, -4.00004, 1},
+      {1, 1, -8, 1}, {-0.0, 0, 0, 1},     {inf, 1, 0, 1}, {1, std::nan(""), 0, 1}, {1, 1, -inf, 1}};
+  for (const Vector& p : points) {
+    const Vector device = projectToDevice(view, p);
+    const DevicePoint plane = projectToPlane(view, p);
+    EXPECT_EQ(bits(plane.x), bits(device[0])) << p.x() << " " << p.y() << " " << p.z();
+    EXPECT_EQ(bits(plane.y), bits(device[1])) << p.x() << " " << p.y() << " " << p.z();
+  }
+}
+
 TEST(Projection, UsesAllThreeMatricesInOrder) {
   cMuunnettuIkkuna view = centredView();
   setRotation(view.viewMatrix, 90, AXIS_Z);
@@ -57,13 +84,52 @@ TEST(Projection, UsesAllThreeMatricesInOrder) {
   // M first: (0,0) -> (1,0); then V turns it to (0,1); then D.
   EXPECT_EQ(projectPoint(view, Vector(0, 0, 0, 1)), (Pixel{200, 120}));
 
-  // Nothing is cached: the next point sees a changed matrix.
+  // The kept product follows a matrix changed in place.
   view.mappingMatrix.setIdentity();
   EXPECT_EQ(projectPoint(view, Vector(0, 0, 0, 1)), (Pixel{200, 150}));
 
   // A view rotation about y brings depth into x.
   setRotation(view.viewMatrix, 90, AXIS_Y);
   EXPECT_EQ(projectPoint(view, Vector(0, 0, 1, 1)), (Pixel{230, 150}));
+}
+
+// Every way of writing one of the three matrices leaves the kept product
+// behind: the next point gets what a view taking it afresh gives.
+TEST(Projection, TheKeptProductFollowsEveryWayOfWritingAMatrix) {
+  cMuunnettuIkkuna other = centredView();
+  setRotation(other.viewMatrix, 30, AXIS_Z);
+  Matrix scaling;
+  setScaling(scaling, 2, 3, 1);
+  const struct {
+    const char* what;
+    void (*write)(cMuunnettuIkkuna&, const cMuunnettuIkkuna&, const Matrix&);
+  } writes[] = {
+      {"a cell", [](cMuunnettuIkkuna& v, const cMuunnettuIkkuna&, const Matrix&) { v.mappingMatrix(0, 3) = 2; }},
+      {"through Matrix&",
+       [](cMuunnettuIkkuna& v, const cMuunnettuIkkuna&, const Matrix&) { setTranslation(v.viewMatrix, 0, 1, 0); }},
+      {"from another view's matrix",
+       [](cMuunnettuIkkuna& v, const cMuunnettuIkkuna& o, const Matrix&) { v.viewMatrix = o.viewMatrix; }},
+      {"*=", [](cMuunnettuIkkuna& v, const cMuunnettuIkkuna&, const Matrix& m) { v.deviceMatrix *= m; }},
+      {"a figure's placement",
+       [](cMuunnettuIkkuna& v, const cMuunnettuIkkuna&, const Matrix& m) { pushFigureMatrix(v, m); }},
+      {"the whole view", [](cMuunnettuIkkuna& v, const cMuunnettuIkkuna& o, const Matrix&) { v = o; }},
+      {"a zoom",
+       [](cMuunnettuIkkuna& v, const cMuunnettuIkkuna&, const Matrix&) {
+         v.scale = 40;
+         fitToClient(v, host::RECT{0, 0, 400, 300});
+       }},
+  };
+  const Vector p(0.5, 1.25, 2, 1);
+  for (const auto& w : writes) {
+    cMuunnettuIkkuna view = centredView();
+    setRotation(view.mappingMatrix, 45, AXIS_X);
+    const Pixel before = projectPoint(view, p);
+    w.write(view, other, scaling);
+    const cMuunnettuIkkuna fresh = view;  // a copy keeps no product
+    const Pixel after = projectPoint(fresh, p);
+    EXPECT_NE(after, before) << w.what << ": the write must show";
+    EXPECT_EQ(projectPoint(view, p), after) << w.what;
+  }
 }
 
 TEST(Projection, PixelToWorldUndoesOnlyTheDeviceMatrix) {

@@ -104,6 +104,78 @@ TEST(Lines, RasterOperations) {
   EXPECT_EQ(GetROP2(canvas.dc()), R2_COPYPEN);
 }
 
+// A line of one step, the most common on a curve, covers its start pixel
+// alone, in every direction and every raster mode.
+TEST(Lines, OneStepCoversTheStartPixelInEveryDirectionAndMode) {
+  const struct {
+    int mode;
+    COLORREF start;
+  } modes[] = {
+      {R2_COPYPEN, RGB(255, 0, 0)}, {R2_NOT, RGB(255, 255, 0)},     {R2_XORPEN, RGB(255, 0, 255)},
+      {R2_BLACK, RGB(0, 0, 0)},     {R2_WHITE, RGB(255, 255, 255)}, {R2_NOP, RGB(0, 0, 255)},
+  };
+  MemoryCanvas canvas(3, 3);
+  HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  HGDIOBJ old = SelectObject(canvas.dc(), red);
+  for (const auto& m : modes) {
+    SetROP2(canvas.dc(), m.mode);
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        SCOPED_TRACE(::testing::Message() << "mode " << m.mode << ", step " << dx << "," << dy);
+        canvas.Fill(RGB(0, 0, 255));
+        Line(canvas.dc(), 1, 1, 1 + dx, 1 + dy);
+        for (int y = 0; y < 3; ++y) {
+          for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.At(x, y), x == 1 && y == 1 ? m.start : RGB(0, 0, 255));
+        }
+      }
+    }
+  }
+  SelectObject(canvas.dc(), old);
+  DeleteObject(red);
+}
+
+// LineTo keeps what it takes from the DC for the calls that follow; a
+// change between two calls of one run must still show at the next.
+TEST(Lines, ARunOfLineToFollowsEveryChangeOfTheDC) {
+  MemoryCanvas canvas(8, 2);
+  HDC dc = canvas.dc();
+  SelectWhitePen(dc);
+  MoveToEx(dc, 0, 0, nullptr);
+  LineTo(dc, 2, 0);
+  HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  HGDIOBJ old = SelectObject(dc, red);
+  LineTo(dc, 4, 0);
+  SetROP2(dc, R2_NOT);
+  LineTo(dc, 6, 0);
+  SetROP2(dc, R2_COPYPEN);
+  IntersectClipRect(dc, 0, 0, 7, 2);
+  LineTo(dc, 8, 0);
+  SelectObject(dc, GetStockObject(NULL_PEN));
+  MoveToEx(dc, 0, 1, nullptr);
+  LineTo(dc, 8, 1);
+  EXPECT_TRUE(canvas.Matches({"##rr##r.", "........"}));
+  SelectObject(dc, old);
+  DeleteObject(red);
+
+  // The screen's pixels reallocated: at another size when the DC is told,
+  // and smaller under a DC not yet told, which must not draw beyond them.
+  detail::Framebuffer small(4, 1), big(8, 1);
+  HDC surface = detail::CreateSurfaceDC(&small, POINT{0, 0}, detail::Region(RECT{0, 0, 8, 1}));
+  ASSERT_NE(surface, 0);
+  SelectWhitePen(surface);
+  Line(surface, 0, 0, 8, 0);
+  EXPECT_TRUE(testsupport::MatchesArt(small, {"####"}));
+  detail::RetargetSurfaceDC(surface, &big);
+  Line(surface, 0, 0, 8, 0);
+  EXPECT_TRUE(testsupport::MatchesArt(big, {"########"}));
+  big.resize(3, 1);
+  Line(surface, 0, 0, 8, 0);
+  Line(surface, 2, 0, 3, 0);
+  EXPECT_TRUE(testsupport::MatchesArt(big, {"###"}));
+  EXPECT_TRUE(DeleteDC(surface));
+}
+
 TEST(Lines, NullPenMovesThePositionAndDrawsNothing) {
   MemoryCanvas canvas(4, 1);
   SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
