@@ -115,6 +115,8 @@ class SdlPresenter : public Presenter {
     }
   }
 
+  bool EndRequested() override { return waiter_.EndRequested(); }
+
   void SetCursor(const CursorImage& image) override {
     if (image.width <= 0 || image.height <= 0 || image.pixels == nullptr) {
       SDL_ShowCursor(SDL_DISABLE);

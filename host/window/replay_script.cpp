@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include <sys/stat.h>
+
 #include "host/replay.h"
 #include "host/window/replay_internal.h"
 #include "host/window/state.h"
@@ -11,19 +13,45 @@
 namespace host::replay {
 namespace {
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// A script's bytes as a terminal may show them: control characters (an
+// ESC would start a terminal command) as \xNN.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c != 0x7F) {
+      out.push_back(static_cast<char>(c));
+      continue;
+    }
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+    out += escaped;
+  }
+  return out;
+}
+
+// A signal that asks the program to end stops the script as well; only a
+// waiting presenter would look at it otherwise.
+bool EndRequested() {
+  const auto& presenter = window::sys().presenter;
+  return presenter != nullptr && presenter->EndRequested();
+}
+
 class ScriptSource : public Script, public window::InputSource, public Context {
  public:
   ScriptSource(std::unique_ptr<std::istream> owned, std::istream* in) : owned_(std::move(owned)), in_(in) {}
 
   bool Produce() override {
     if (ended_) return false;
-    for (std::string line; std::getline(*in_, line);) {
+    for (std::string line; !EndRequested() && std::getline(*in_, line);) {
       ++lineNumber_;
+      if (lineNumber_ == 1 && line.compare(0, 3, kByteOrderMark) == 0) line.erase(0, 3);
       produced_ = false;
       bool quit = false;
       std::string error;
       if (!RunLine(line, *this, &quit, &error)) {
-        std::fprintf(stderr, "replay: line %d: %s\n", lineNumber_, error.c_str());
+        std::fprintf(stderr, "replay: line %d: %s\n", lineNumber_, Printable(error).c_str());
         failed_ = true;
         ended_ = true;
         return false;
@@ -32,6 +60,12 @@ class ScriptSource : public Script, public window::InputSource, public Context {
       if (produced_) return true;
     }
     ended_ = true;
+    if (in_->bad()) {
+      std::fprintf(stderr, "replay: cannot read the script after line %d\n", lineNumber_);
+      failed_ = true;
+    } else if (EndRequested()) {
+      std::fprintf(stderr, "replay: asked to end after line %d; the rest of the script is ignored\n", lineNumber_);
+    }
     return false;
   }
 
@@ -68,9 +102,12 @@ class ScriptSource : public Script, public window::InputSource, public Context {
 
 std::unique_ptr<Script> OpenScript(const std::string& path, std::string* error) {
   if (path == "-") return std::make_unique<ScriptSource>(nullptr, &std::cin);
-  auto file = std::make_unique<std::ifstream>(path);
-  if (!*file) {
-    *error = "cannot read the script \"" + path + "\"";
+  // A folder opens as a file would, and a file such as /proc/self/mem
+  // only fails on reading: the first byte tells.
+  struct stat st {};
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || !*file || (file->peek(), file->bad())) {
+    *error = "cannot read the script \"" + Printable(path) + "\"";
     return nullptr;
   }
   std::istream* in = file.get();
