@@ -8,12 +8,11 @@
 
 #include "host/replay.h"
 #include "host/window/replay_internal.h"
+#include "host/window/replay_lines.h"
 #include "host/window/state.h"
 
 namespace host::replay {
 namespace {
-
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // A script's bytes as a terminal may show them: control characters (an
 // ESC would start a terminal command) as \xNN.
@@ -40,13 +39,21 @@ bool EndRequested() {
 
 class ScriptSource : public Script, public window::InputSource, public Context {
  public:
-  ScriptSource(std::unique_ptr<std::istream> owned, std::istream* in) : owned_(std::move(owned)), in_(in) {}
+  ScriptSource(std::unique_ptr<std::istream> owned, std::istream* in) : owned_(std::move(owned)), in_(in), lines_(in) {}
 
   bool Produce() override {
     if (ended_) return false;
-    for (std::string line; !EndRequested() && std::getline(*in_, line);) {
-      ++lineNumber_;
-      if (lineNumber_ == 1 && line.compare(0, 3, kByteOrderMark) == 0) line.erase(0, 3);
+    for (std::string line; !EndRequested();) {
+      const ScriptLines::Kind kind = lines_.next(&line);
+      if (kind == ScriptLines::Kind::End) break;
+      lineNumber_ = lines_.lineNumber();
+      if (kind == ScriptLines::Kind::TypedText) {
+        InputEvent text;
+        text.type = InputEvent::Type::Text;
+        text.text = std::move(line);
+        window::sys().input.push_back(std::move(text));
+        return true;
+      }
       produced_ = false;
       bool quit = false;
       std::string error;
@@ -80,10 +87,12 @@ class ScriptSource : public Script, public window::InputSource, public Context {
 
   void WarnIfUnfinished() override {
     if (ended_) return;
-    int first = lineNumber_ + 1;
-    for (std::string line; std::getline(*in_, line);) {
+    int first = lines_.typing() ? lineNumber_ : lineNumber_ + 1;
+    for (std::string line;;) {
+      const ScriptLines::Kind kind = lines_.next(&line);
+      if (kind == ScriptLines::Kind::End) return;
       size_t start = line.find_first_not_of(" \t\r");
-      if (start == std::string::npos || line[start] == '#') continue;
+      if (kind == ScriptLines::Kind::Line && (start == std::string::npos || line[start] == '#')) continue;
       std::fprintf(stderr, "replay: the program ended before the script; lines from %d on are ignored\n", first);
       return;
     }
@@ -92,6 +101,7 @@ class ScriptSource : public Script, public window::InputSource, public Context {
  private:
   std::unique_ptr<std::istream> owned_;
   std::istream* in_;
+  ScriptLines lines_;
   int lineNumber_ = 0;
   bool produced_ = false;
   bool ended_ = false;
