@@ -33,6 +33,13 @@ bool ChooseDriver() {
   return true;
 }
 
+// Why SDL found no display: with DISPLAY set, it names one that cannot be reached.
+std::string NoDisplayReason() {
+  if (!Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("SDL_VIDEODRIVER")) return kNoDisplay;
+  return std::string("The display \"") + std::getenv("DISPLAY") +
+         "\" that DISPLAY names cannot be reached; run with --headless to run without one.";
+}
+
 bool RealDriver(const char* driver) {
   return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
@@ -66,7 +73,7 @@ class SdlPresenter : public Presenter {
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !RealDriver(SDL_GetCurrentVideoDriver())) {
       waiter_.Close();
       SDL_Quit();
-      *error = kNoDisplay;
+      *error = NoDisplayReason();
       return false;
     }
     started_ = true;

@@ -42,7 +42,9 @@ if [ "$status" != 0 ]; then echo "SIGTERM during a replay: status $status"; fail
 # Program keys with no delay between them into cell 406 (its centre at
 # (689, 91)): they zoom the pictures, and the cell keeps showing its 1.
 # Cell 401 takes the focus before each picture, so that no caret shows.
-start_program "$vektra"
+# A machine with no sound card beeps silently: 45 digits typed into cell 401
+# beep for the 6 past its limit, and the program says nothing about sound.
+start_program "$vektra" 2> flood.err
 cell() {
   xwd -root -silent > screen.xwd
   /usr/bin/convert screen.xwd -crop 30x16+$((origin_x + 675))+$((origin_y + 83)) +repage "$1"
@@ -51,6 +53,10 @@ focus_401() {
   xdotool mousemove --sync $((origin_x + 657)) $((origin_y + 71)) click 1
   sleep 0.5
 }
+focus_401
+xdotool key Home shift+End
+xdotool type --delay 5 "123456789012345678901234567890123456789012345"
+xdotool key Escape
 focus_401
 cell before.png
 for _ in 1 2 3; do
@@ -66,4 +72,5 @@ for _ in 1 2 3; do
 done
 kill -TERM "$app_pid"
 wait_app
+if [ -s flood.err ]; then echo "the program wrote to stderr:"; head -5 flood.err; fail=1; fi
 exit $fail
