@@ -14,9 +14,6 @@
 namespace host::sdl {
 namespace {
 
-// As --screen and the replay's screen allow.
-constexpr int kLargestScreen = 8192;
-
 unsigned Modifiers(Uint16 mod) {
   unsigned m = 0;
   if (mod & KMOD_SHIFT) m |= MOD_SHIFT;
@@ -153,16 +150,7 @@ void TranslateEvent(const SDL_Event& e, int zoom, std::deque<InputEvent>* out) {
     case SDL_WINDOWEVENT:
       if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
       {
-        // A desktop may make the window as large as X allows (32767
-        // pixels a side): the window is given back the largest screen's
-        // size before anything is drawn at the size asked for.
-        const int largest = kLargestScreen * zoom;
-        if (e.window.data1 > largest || e.window.data2 > largest) {
-          if (SDL_Window* window = SDL_GetWindowFromID(e.window.windowID)) {
-            SDL_SetWindowMaximumSize(window, largest, largest);
-            SDL_SetWindowSize(window, std::min(e.window.data1, largest), std::min(e.window.data2, largest));
-          }
-        }
+        // The waiter keeps the window within the largest screen (sdl_wait.h).
         InputEvent r;
         r.type = InputEvent::Type::Resize;
         r.width = std::clamp(e.window.data1 / zoom, 1, kLargestScreen);

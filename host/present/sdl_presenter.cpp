@@ -87,7 +87,7 @@ class SdlPresenter : public Presenter {
       return false;
     }
     SDL_StartTextInput();
-    waiter_.Watch(window_);
+    waiter_.Watch(window_, sdl::kLargestScreen * zoom);
     return true;
   }
 
