@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "host/platform.h"
 #include "host/testing.h"
+#include "host/user.h"
 
 namespace drive {
 namespace {
@@ -43,6 +44,7 @@ Action nextAction(Running& r) {
 bool decodeNext(Running& r, host::replay::Context& context) {
   if (r.result.actions >= r.maxActions || r.bytes->empty()) return false;
   const Action action = nextAction(r);
+  if (action.clipboard) host::SetClipboardText(*action.clipboard);
   for (const host::InputEvent& e : action.events) context.Input(e);
   ++r.result.actions;
   if (r.hooks->acted) r.hooks->acted(action);

@@ -6,6 +6,8 @@
 // warm-up and at the end, and fails (status 1) when anything grows after
 // the warm-up, a run does not start or end clean, or the closing mapping
 // check goes wrong; status 3 when the program stops answering.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -264,5 +266,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // A screen's pixels, and every other block of a megabyte or more, go
+  // back to the system when freed: otherwise malloc raises its threshold
+  // after the first such free and keeps later ones in its heap, where the
+  // resident set would count a large screen long after it is gone.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   return Soak(options).run();
 }
