@@ -57,15 +57,14 @@ struct ScreenSize {
   int width, height;
 };
 constexpr ScreenSize SCREEN_SIZES[] = {{1024, 768}, {800, 600}, {640, 480}, {1280, 1024}, {320, 240}, {1600, 1200}};
-constexpr int LARGEST_SCREEN = 8192;
 
 // A side of a screen of any size the window system takes, 1 to 8192, as
 // often between 1 and 2 as between 4096 and 8192: large screens are slow
 // to paint and rarely both sides large.
-int anySide(ByteSource& bytes) {
+int anySide(ByteSource& bytes, int largest) {
   const int power = bytes.next() % 14;
-  const int side = (1 << power) + bytes.next() * (1 << power) / 256;
-  return std::min(side, LARGEST_SCREEN);
+  const int side = std::min((1 << power) + bytes.next() * (1 << power) / 256, LARGEST_SCREEN);
+  return std::max(1, side * largest / LARGEST_SCREEN);
 }
 
 // Keys left down or let go of alone: the modifiers above all, then keys
@@ -168,6 +167,9 @@ class Builder {
     e.key = heldKeyCode(name);
     action_.events.push_back(e);
     line(std::string("# ") + (down ? "press " : "release ") + name);
+    // Left down or let go of, the key acts on what has the focus as a
+    // whole key would (a button takes Enter's release).
+    action_.key = name;
   }
 
   void paste(std::string text) {
@@ -257,7 +259,7 @@ const std::vector<std::string>& keyNames() {
   return names;
 }
 
-Action decodeAction(ByteSource& bytes) {
+Action decodeAction(ByteSource& bytes, int largestScreen) {
   Builder out;
   switch (kindOf(bytes.next())) {
     case Kind::Move: out.mouse(InputEvent::Type::MouseMove, decodePoint(bytes)); break;
@@ -285,8 +287,8 @@ Action decodeAction(ByteSource& bytes) {
         out.resize(SCREEN_SIZES[which % std::size(SCREEN_SIZES)]);
         break;
       }
-      const int width = anySide(bytes);
-      out.resize({width, anySide(bytes)});
+      const int width = anySide(bytes, largestScreen);
+      out.resize({width, anySide(bytes, largestScreen)});
       break;
     }
     case Kind::Hold: {

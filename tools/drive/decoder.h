@@ -29,7 +29,12 @@ struct Action {
   std::optional<std::string> clipboard;
 };
 
-Action decodeAction(ByteSource& bytes);
+// The largest side of a screen of any size: the window system's 8192.
+inline constexpr int LARGEST_SCREEN = 8192;
+
+// largestScreen bounds the sides of the screens of any size (the same
+// bytes give the same sizes, scaled).
+Action decodeAction(ByteSource& bytes, int largestScreen = LARGEST_SCREEN);
 
 // A left click at p as the mouse gives it: a move there, a press, a release.
 std::vector<host::InputEvent> clickEvents(host::POINT p);

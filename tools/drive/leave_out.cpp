@@ -103,10 +103,11 @@ bool keyReaches(const Targets& l, const std::string& plain) {
   // A key left down earlier (Alt above all) makes a key a combination.
   std::string key = plain;
   if ((host::GetKeyState(host::VK_MENU) & 0x8000) != 0 && key.rfind("Alt+", 0) != 0) key = "Alt+" + key;
-  if (among(l.keys, key) || among(l.keys, plain)) return true;
-  if (among(l.pressKeys, key) && host::GetFocus() != 0 && onTargetControl(l, host::GetFocus())) return true;
-  if (among(l.chooseKeys, key) && highlightedTarget(l)) return true;
-  return among(l.closeKeys, key) && l.closingWindow != nullptr && host::GetActiveWindow() == l.closingWindow();
+  const auto anyAmong = [&](const std::vector<std::string>& names) { return among(names, key) || among(names, plain); };
+  if (anyAmong(l.keys)) return true;
+  if (anyAmong(l.pressKeys) && host::GetFocus() != 0 && onTargetControl(l, host::GetFocus())) return true;
+  if (anyAmong(l.chooseKeys) && highlightedTarget(l)) return true;
+  return anyAmong(l.closeKeys) && l.closingWindow != nullptr && host::GetActiveWindow() == l.closingWindow();
 }
 
 bool reachedBy(const Targets& l, const host::InputEvent& e) {

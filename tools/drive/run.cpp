@@ -29,9 +29,9 @@ Running* running = nullptr;
 constexpr int MOST_TRIES = 1000;
 
 Action nextAction(Running& r) {
-  if (r.hooks->leaveOut == nullptr) return decodeAction(*r.bytes);
+  if (r.hooks->leaveOut == nullptr) return decodeAction(*r.bytes, r.hooks->largestScreen);
   for (int i = 0; i < MOST_TRIES && !r.bytes->empty(); ++i) {
-    Action action = decodeAction(*r.bytes);
+    Action action = decodeAction(*r.bytes, r.hooks->largestScreen);
     if (!leftOut(action, *r.hooks->leaveOut, *r.bytes)) return action;
     ++r.result.leftOut;
   }

@@ -26,6 +26,8 @@
 
 namespace {
 
+constexpr int SOAK_LARGEST_SCREEN = 1600;
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool UNDER_ASAN = true;
 #elif defined(__has_feature)
@@ -94,6 +96,11 @@ class Soak {
     drive::RunHooks hooks;
     hooks.idle = [this](host::replay::Context& context) { return atWait(context); };
     hooks.leaveOut = &drive::programInput();
+    // Windows made on a large screen keep their size, and their memory,
+    // after it shrinks: with screens up to 8192 a side that memory would
+    // depend on the order of the sizes, not on growth. The fuzzer gives
+    // the largest screens.
+    hooks.largestScreen = SOAK_LARGEST_SCREEN;
     hooks.acted = [this](const drive::Action& a) {
       ++done_;
       lastScript_ = a.script;
