@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "host/detail/key_characters.h"
 #include "host/detail/utf8.h"
@@ -90,6 +91,38 @@ bool Button(Uint8 sdlButton, MouseButton* out) {
   return false;
 }
 
+// The text a key press typed: the first text event in SDL's queue before
+// the next key press. It is mostly the very next event, but an input method
+// may put the key's release or other events first; those stay in the queue
+// in their order. Without it the text would come alone, as typed
+// characters, and a program key would type into the control with the focus.
+bool TakeTypedText(SDL_Event* text) {
+  constexpr int kLookAhead = 32;
+  SDL_Event queued[kLookAhead];
+  const int count = SDL_PeepEvents(queued, kLookAhead, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  int found = -1;
+  for (int i = 0; i < count && found < 0; ++i) {
+    if (queued[i].type == SDL_TEXTINPUT) found = i;
+    if (queued[i].type == SDL_KEYDOWN || queued[i].type == SDL_TEXTEDITING) break;
+  }
+  if (found < 0) return false;
+  if (found == 0) return SDL_PeepEvents(text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1;
+  // The whole queue is taken and put back without the text: nothing else
+  // adds to it meanwhile (this thread pumps it), so the order stays.
+  std::vector<SDL_Event> all;
+  for (int n; (n = SDL_PeepEvents(queued, kLookAhead, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0;) {
+    all.insert(all.end(), queued, queued + n);
+  }
+  const bool there = static_cast<int>(all.size()) > found && all[found].type == SDL_TEXTINPUT;
+  if (there) {
+    *text = all[found];
+    all.erase(all.begin() + found);
+  }
+  if (!all.empty())
+    SDL_PeepEvents(all.data(), static_cast<int>(all.size()), SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  return there;
+}
+
 void Key(const SDL_KeyboardEvent& k, std::deque<InputEvent>* out) {
   WORD key = VirtualKey(k.keysym.sym);
   if (key == 0) return;
@@ -103,11 +136,9 @@ void Key(const SDL_KeyboardEvent& k, std::deque<InputEvent>* out) {
   }
   bool combination = (e.modifiers & (MOD_CTRL | MOD_ALT)) != 0;
   e.character = combination ? 0 : detail::ControlCharacter(key);
-  // The text this press typed, if any, is the next event in SDL's queue.
-  SDL_Event next;
   std::string extraText;
-  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT) {
-    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+  SDL_Event next;
+  if (TakeTypedText(&next)) {
     char32_t cp = OnlyCodePoint(next.text.text);
     if (cp != 0 && !combination) {
       e.character = cp;

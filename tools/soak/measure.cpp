@@ -27,9 +27,9 @@ long residentKiB() {
 
 Snapshot takeSnapshot() {
   Snapshot s;
-  // The input gives the screen any size up to 8192x8192 (256 MiB of
-  // pixels): what its pixels take beyond the start's 1024x768 is not
-  // counted, so that a large screen now is not taken for growth.
+  // The input gives the screen other sizes: what its pixels take beyond
+  // the start's 1024x768 is not counted, so that a large screen now is not
+  // taken for growth.
   // Asking for the screen's size starts the window system: only while a
   // program has windows.
   s.gdi = host::GetGdiCounts();
@@ -38,9 +38,12 @@ Snapshot takeSnapshot() {
                                              : static_cast<long>(host::GetSystemMetrics(host::SM_CXSCREEN)) *
                                                    host::GetSystemMetrics(host::SM_CYSCREEN) * 4 / 1024;
   const long beyondStart = std::max(0L, screenKiB - 1024L * 768 * 4 / 1024);
-  s.rssKiB = residentKiB() - beyondStart;
+  // Nor the clipboard's text, which a paste leaves there at any length up
+  // to half a megabyte.
+  const long clipboardKiB = s.user.windows == 0 ? 0 : static_cast<long>(host::GetClipboardText().size() / 1024);
+  s.rssKiB = residentKiB() - beyondStart - clipboardKiB;
   const struct mallinfo2 info = mallinfo2();
-  s.heapKiB = static_cast<long>((info.uordblks + info.hblkhd) / 1024) - beyondStart;
+  s.heapKiB = static_cast<long>((info.uordblks + info.hblkhd) / 1024) - beyondStart - clipboardKiB;
   s.figures = figureList().count();
   return s;
 }
