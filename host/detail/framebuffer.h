@@ -19,9 +19,9 @@ struct Framebuffer {
     width = w;
     height = h;
     const size_t count = static_cast<size_t>(w) * h;
-    // A screen made much smaller gives its memory back (assign would keep
-    // the largest screen's for good).
-    if (count < pixels.capacity() / 2) {
+    // A screen of another size takes just its own memory: assign would
+    // keep the largest screen's for good.
+    if (count != pixels.capacity()) {
       std::vector<std::uint32_t>(count, fill).swap(pixels);
       return;
     }
