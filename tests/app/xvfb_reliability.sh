@@ -66,7 +66,7 @@ for _ in 1 2 3; do
   focus_401
   cell after.png
   if [ "$(/usr/bin/compare -metric AE before.png after.png null: 2>&1)" != 0 ]; then
-    echo "a program key reached cell 406"; cp after.png /tmp/vektra-cell-406.png 2>/dev/null; fail=1
+    echo "a program key reached cell 406"; fail=1
     break
   fi
 done
