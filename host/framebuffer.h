@@ -18,7 +18,14 @@ struct Framebuffer {
   void resize(int w, int h, std::uint32_t fill = 0) {
     width = w;
     height = h;
-    pixels.assign(static_cast<size_t>(w) * h, fill);
+    const size_t count = static_cast<size_t>(w) * h;
+    // A screen of another size takes just its own memory: assign would
+    // keep the largest screen's for good.
+    if (count != pixels.capacity()) {
+      std::vector<std::uint32_t>(count, fill).swap(pixels);
+      return;
+    }
+    pixels.assign(count, fill);
   }
   std::uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
   const std::uint32_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }

@@ -83,6 +83,9 @@ class Presenter {
   virtual bool Poll(InputEvent* out) = 0;
   // Waits for the next input event. False: no input will ever come again.
   virtual bool Wait(InputEvent* out) = 0;
+  // Whether the program was asked to end from outside (a signal), for input
+  // that does not come through Wait, such as a replay script's.
+  virtual bool EndRequested() { return false; }
   virtual void SetCursor(const CursorImage& cursor) = 0;
   virtual void ForgetCursor(std::uint64_t serial) = 0;
   virtual void SetIcon(const CursorImage& icon) = 0;

@@ -62,11 +62,12 @@ int MDialogAddAccelerators(host::HWND window, const char* tableName, bool global
   return 0;
 }
 
+bool MDialogPreTranslate(host::MSG* msg) { return translatedByAccelerators(msg) || takenByDialog(msg); }
+
 int MDialogRun() {
   host::MSG msg;
   while (mdialog::platform().GetMessage(&msg, 0, 0, 0)) {
-    if (translatedByAccelerators(&msg)) continue;
-    if (takenByDialog(&msg)) continue;
+    if (MDialogPreTranslate(&msg)) continue;
     mdialog::platform().TranslateMessage(&msg);
     mdialog::platform().DispatchMessage(&msg);
   }

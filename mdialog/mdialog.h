@@ -213,6 +213,12 @@ int MDialogAddAccelerators(host::HWND window, const char* tableName, bool global
 // Runs the message loop until WM_QUIT; then closes every registered dialog
 // and forgets every accelerator table.
 int MDialogRun();
+// What MDialogRun does with a message before dispatching it, for a loop of
+// its own that takes messages while it works (the painting): true when an
+// accelerator or a shown dialog took it; otherwise the caller translates
+// and dispatches it. A program key then acts as a command there too, and
+// never reaches the control with the focus as a character.
+bool MDialogPreTranslate(host::MSG* msg);
 
 // The framework's own dialog procedures.
 struct MDialogAboutText {

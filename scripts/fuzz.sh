@@ -31,7 +31,7 @@ fi
 
 scripts/deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j 8
+cmake --build --preset fuzz -j 6
 
 out=build/fuzz
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1

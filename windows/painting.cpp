@@ -6,6 +6,7 @@
 #include "host/gdi.h"
 #include "host/messages.h"
 #include "host/user.h"
+#include "mdialog/mdialog.h"
 #include "view/axes.h"
 #include "view/projection.h"
 #include "view/window_set.h"
@@ -73,6 +74,9 @@ std::int16_t pumpMessages() {
       host::PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
+    // Keys waiting here take the way the message loop gives them: under a
+    // quick run of keys a program key would otherwise type into a cell.
+    if (MDialogPreTranslate(&message)) continue;
     host::TranslateMessage(&message);
     host::DispatchMessage(&message);
   }

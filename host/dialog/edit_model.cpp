@@ -1,6 +1,7 @@
 #include "host/dialog/edit_model.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "host/detail/utf8.h"
 
@@ -18,12 +19,6 @@ std::string SingleLinePiece(std::string_view text) {
     at += n;
   }
   return piece;
-}
-
-// piece without its last code point.
-void DropLastCodePoint(std::string& piece) {
-  const auto offsets = detail::CodePointOffsets(piece);
-  piece.resize(offsets[offsets.size() - 2]);
 }
 
 }  // namespace
@@ -108,14 +103,39 @@ EditChange EditModel::insert(std::string_view text, const EditFitCheck& fits) {
   const std::size_t kept = length_ - (selectionEnd() - selectionStart());
   const std::size_t room = limit_ > kept ? limit_ - kept : 0;
   bool refused = wanted > room;
-  if (refused) piece.resize(detail::CodePointOffsets(piece)[room]);
-  while (fits && !piece.empty()) {
-    EditModel trial = *this;
-    trial.replaceSelection(piece);
-    if (fits(trial.text_)) break;
-    DropLastCodePoint(piece);
-    refused = true;
+  const std::vector<std::size_t> offsets = detail::CodePointOffsets(piece);
+  std::size_t count = std::min(wanted, room);
+  if (fits && count > 0) {
+    const std::size_t from = byteOffset(selectionStart());
+    const std::size_t to = byteOffset(selectionEnd());
+    const auto fitsWith = [&](std::size_t n) {
+      std::string candidate = text_.substr(0, from);
+      candidate.append(piece, 0, offsets[n]);
+      candidate.append(text_, to);
+      return fits(candidate);
+    };
+    // Text wider by a code point is never narrower, so the longest start of
+    // the piece that fits is searched for: first by doubling from the
+    // shortest, then by halving the gap, so that a long paste into a narrow
+    // field measures only texts about as long as what fits.
+    if (!fitsWith(count)) {
+      refused = true;
+      std::size_t good = 0, bad = count;
+      for (std::size_t step = 1; good + step < bad; step *= 2) {
+        if (!fitsWith(good + step)) {
+          bad = good + step;
+          break;
+        }
+        good += step;
+      }
+      while (bad - good > 1) {
+        const std::size_t middle = good + (bad - good) / 2;
+        (fitsWith(middle) ? good : bad) = middle;
+      }
+      count = good;
+    }
   }
+  piece.resize(offsets[count]);
   if (piece.empty()) return {false, true};
   const std::string before = text_;
   replaceSelection(piece);

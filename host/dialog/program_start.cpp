@@ -1,6 +1,7 @@
 #include "host/dialog/program_start.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -19,19 +20,46 @@ bool IsExecutableFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-bool IsExecutableSetting(const std::string& value, const ProgramEnvironment& env) {
-  if (value.front() == '/') return env.isExecutable(value);
+// The absolute path of a bare name on PATH, or of an absolute path that is
+// executable itself.
+std::optional<std::string> FindProgram(const std::string& name, const ProgramEnvironment& env) {
+  if (name.front() == '/') return env.isExecutable(name) ? std::optional<std::string>(name) : std::nullopt;
   const auto path = env.variable("PATH");
-  return path && FindOnPath(value, *path, env).has_value();
+  if (!path) return std::nullopt;
+  return FindOnPath(name, *path, env);
+}
+
+// Control characters of a setting would reach the terminal as they are.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c != 0x7F) {
+      out.push_back(static_cast<char>(c));
+      continue;
+    }
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+    out += escaped;
+  }
+  return out;
 }
 
 std::optional<std::string> FindCalculator(const ProgramEnvironment& env) {
   const auto setting = env.variable(kCalculatorSetting);
-  if (setting && IsAcceptableProgramSetting(*setting) && IsExecutableSetting(*setting, env)) return setting;
-  const auto path = env.variable("PATH");
-  if (!path) return std::nullopt;
+  if (setting) {
+    if (!IsAcceptableProgramSetting(*setting)) {
+      env.report(std::string(kCalculatorSetting) + " \"" + Printable(*setting) +
+                 "\" is refused: it must be a program name or an absolute path with no \"..\", blank or shell "
+                 "character");
+    } else if (auto found = FindProgram(*setting, env)) {
+      return found;
+    } else {
+      env.report(std::string(kCalculatorSetting) + " \"" + *setting + "\" is refused: " +
+                 (setting->front() == '/' ? "it is no executable file" : "no executable file of that name on PATH"));
+    }
+  }
   for (const char* name : kCommonCalculators) {
-    if (FindOnPath(name, *path, env)) return std::string(name);
+    if (auto found = FindProgram(name, env)) return found;
   }
   return std::nullopt;
 }
@@ -67,6 +95,7 @@ ProgramEnvironment RealProgramEnvironment() {
     return std::string(value);
   };
   env.isExecutable = IsExecutableFile;
+  env.report = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   return env;
 }
 
@@ -88,13 +117,16 @@ std::optional<std::string> FindOnPath(std::string_view name, std::string_view pa
 std::optional<std::string> ResolveProgram(std::string_view name, const ProgramEnvironment& env) {
   if (!IsBareProgramName(name)) return std::nullopt;
   if (name == "calc") return FindCalculator(env);
-  return std::string(name);
+  return FindProgram(std::string(name), env);
 }
 
 SpawnResult SpawnDetached(const std::string& program) {
+  // A name would be looked up on PATH once more, the working folder
+  // included when PATH has an empty or relative entry.
+  if (program.empty() || program.front() != '/') return {kExecPathRefused, -1};
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   pid_t pid = -1;
-  const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) return {CodeOfSpawnError(error), -1};
   std::thread([pid] {
     int status = 0;

@@ -36,24 +36,27 @@ bool IsAcceptableProgramSetting(std::string_view value);
 struct ProgramEnvironment {
   std::function<std::optional<std::string>(const char* name)> variable;
   std::function<bool(const std::string& path)> isExecutable;
+  // Tells the user why a setting was passed over (one line, on the terminal).
+  std::function<void(const std::string& line)> report = [](const std::string&) {};
 };
 ProgramEnvironment RealProgramEnvironment();
 
 // The first executable file called name in the folders of a PATH value.
 std::optional<std::string> FindOnPath(std::string_view name, std::string_view path, const ProgramEnvironment& env);
 
-// The program to start for a WinExec name: "calc" is the setting when it
-// names an executable program, else the first common calculator found on
-// PATH; any other bare name is itself. Nothing for a refused name or a
-// missing calculator.
+// The absolute path of the program to start for a WinExec name: "calc" is
+// the setting when it names an executable program, else the first common
+// calculator found on PATH (a refused setting is reported); any other bare
+// name is looked up on PATH. Nothing for a refused name or a missing
+// program.
 std::optional<std::string> ResolveProgram(std::string_view name, const ProgramEnvironment& env);
 
 struct SpawnResult {
   UINT code = kExecOutOfResources;
   pid_t pid = -1;
 };
-// Starts program (a path, or a name looked up on PATH) with itself as its
-// only argument. A thread of the host waits for its end, so it never stays
+// Starts program (an absolute path; anything else is refused) with itself
+// as its only argument. A thread of the host waits for its end, so it never stays
 // behind as a zombie.
 SpawnResult SpawnDetached(const std::string& program);
 

@@ -3,7 +3,9 @@
 // character they type, text that came without a key, the screen's size.
 #include <SDL.h>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "host/detail/key_characters.h"
 #include "host/detail/utf8.h"
@@ -93,6 +95,38 @@ bool Button(Uint8 sdlButton, MouseButton* out) {
   return false;
 }
 
+// The text a key press typed: the first text event in SDL's queue before
+// the next key press. It is mostly the very next event, but an input method
+// may put the key's release or other events first; those stay in the queue
+// in their order. Without it the text would come alone, as typed
+// characters, and a program key would type into the control with the focus.
+bool TakeTypedText(SDL_Event* text) {
+  constexpr int kLookAhead = 32;
+  SDL_Event queued[kLookAhead];
+  const int count = SDL_PeepEvents(queued, kLookAhead, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  int found = -1;
+  for (int i = 0; i < count && found < 0; ++i) {
+    if (queued[i].type == SDL_TEXTINPUT) found = i;
+    if (queued[i].type == SDL_KEYDOWN || queued[i].type == SDL_TEXTEDITING) break;
+  }
+  if (found < 0) return false;
+  if (found == 0) return SDL_PeepEvents(text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1;
+  // The whole queue is taken and put back without the text: nothing else
+  // adds to it meanwhile (this thread pumps it), so the order stays.
+  std::vector<SDL_Event> all;
+  for (int n; (n = SDL_PeepEvents(queued, kLookAhead, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0;) {
+    all.insert(all.end(), queued, queued + n);
+  }
+  const bool there = static_cast<int>(all.size()) > found && all[found].type == SDL_TEXTINPUT;
+  if (there) {
+    *text = all[found];
+    all.erase(all.begin() + found);
+  }
+  if (!all.empty())
+    SDL_PeepEvents(all.data(), static_cast<int>(all.size()), SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  return there;
+}
+
 void Key(const SDL_KeyboardEvent& k, std::deque<InputEvent>* out) {
   WORD key = VirtualKey(k.keysym.sym);
   if (key == 0) return;
@@ -106,11 +140,9 @@ void Key(const SDL_KeyboardEvent& k, std::deque<InputEvent>* out) {
   }
   bool combination = (e.modifiers & (MOD_CTRL | MOD_ALT)) != 0;
   e.character = combination ? 0 : detail::ControlCharacter(key);
-  // The text this press typed, if any, is the next event in SDL's queue.
-  SDL_Event next;
   std::string extraText;
-  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT) {
-    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+  SDL_Event next;
+  if (TakeTypedText(&next)) {
     char32_t cp = OnlyCodePoint(next.text.text);
     if (cp != 0 && !combination) {
       e.character = cp;
@@ -161,10 +193,11 @@ void TranslateEvent(const SDL_Event& e, int zoom, std::deque<InputEvent>* out) {
     case SDL_WINDOWEVENT:
       if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
       {
+        // The waiter keeps the window within the largest screen (sdl_wait.h).
         InputEvent r;
         r.type = InputEvent::Type::Resize;
-        r.width = std::max(1, e.window.data1 / zoom);
-        r.height = std::max(1, e.window.data2 / zoom);
+        r.width = std::clamp(e.window.data1 / zoom, 1, kLargestScreen);
+        r.height = std::clamp(e.window.data2 / zoom, 1, kLargestScreen);
         out->push_back(r);
       }
       return;

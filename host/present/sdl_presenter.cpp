@@ -40,6 +40,13 @@ bool ChooseDriver() {
   return true;
 }
 
+// Why SDL found no display: with DISPLAY set, it names one that cannot be reached.
+std::string NoDisplayReason() {
+  if (!Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("SDL_VIDEODRIVER")) return kNoDisplay;
+  return std::string("The display \"") + std::getenv("DISPLAY") +
+         "\" that DISPLAY names cannot be reached; run with --headless to run without one.";
+}
+
 bool RealDriver(const char* driver) {
   return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
@@ -80,7 +87,7 @@ class SdlPresenter : public Presenter {
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !RealDriver(SDL_GetCurrentVideoDriver())) {
       waiter_.Close();
       SDL_Quit();
-      *error = kNoDisplay;
+      *error = NoDisplayReason();
       return false;
     }
     started_ = true;
@@ -110,7 +117,8 @@ class SdlPresenter : public Presenter {
     }
     scaler_.Reset(shape.width, shape.height, zoom_, surface_->w, surface_->h);
     SDL_StartTextInput();
-    waiter_.Watch(window_);
+    // The window stays within what the largest screen shows.
+    waiter_.Watch(window_, static_cast<int>(std::lround(present::kMaxScreen * zoom_)));
     *opened = shape;
     return true;
   }
@@ -176,6 +184,8 @@ class SdlPresenter : public Presenter {
       waiter_.Wait();
     }
   }
+
+  bool EndRequested() override { return waiter_.EndRequested(); }
 
   void SetCursor(const CursorImage& image) override {
     if (image.width <= 0 || image.height <= 0 || image.pixels == nullptr) {

@@ -1,8 +1,10 @@
 // MessageBeep's sound: a short tone, queued to the default sound device.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "host/present/sdl_translate.h"
@@ -27,6 +29,24 @@ std::vector<Sint16> Samples() {
   return samples;
 }
 
+// The ALSA library prints its own complaints, several lines of them, when
+// there is no sound card; the beep is only left out then. SDL loads the
+// library privately, so it is reached through its already loaded handle.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa(bool quiet) {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver == nullptr || std::strcmp(driver, "alsa") != 0) return;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+  if (alsa == nullptr) return;
+  auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set != nullptr) set(quiet ? SayNothing : nullptr);
+  dlclose(alsa);
+}
+
 }  // namespace
 
 Tone::~Tone() { Close(); }
@@ -34,6 +54,7 @@ Tone::~Tone() { Close(); }
 void Tone::Close() {
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
+  QuietAlsa(false);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   device_ = 0;
 }
@@ -45,6 +66,14 @@ void Tone::Play() {
       failed_ = true;
       return;
     }
+    QuietAlsa(true);
+    // No device to play on: no sound, and nothing said.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+      QuietAlsa(false);
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      failed_ = true;
+      return;
+    }
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
@@ -53,6 +82,7 @@ void Tone::Play() {
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
+      QuietAlsa(false);
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       failed_ = true;
       return;

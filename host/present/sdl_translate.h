@@ -9,6 +9,9 @@ union SDL_Event;
 
 namespace host::sdl {
 
+// The largest screen, each side, as --screen and the replay's screen allow.
+inline constexpr int kLargestScreen = 8192;
+
 // Appends what e means to out (nothing for events the host does not use).
 // A key press takes the text event that follows it from SDL's queue, so
 // that the character it types travels with the key.

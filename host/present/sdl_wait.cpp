@@ -19,6 +19,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <iterator>
@@ -86,6 +87,22 @@ int DisplayConnection(SDL_Window* window) {
 }
 #endif
 
+// SDL's event filter runs before its renderers see a window event, and the
+// software renderer makes its window picture at once at the new size. An
+// oversized window is made smaller there, and the event dropped: the
+// smaller size comes as an event of its own.
+int KeepWithinLargest(void* userdata, SDL_Event* e) {
+  if (e->type != SDL_WINDOWEVENT) return 1;
+  if (e->window.event != SDL_WINDOWEVENT_SIZE_CHANGED && e->window.event != SDL_WINDOWEVENT_RESIZED) return 1;
+  const int largest = *static_cast<const int*>(userdata);
+  if (e->window.data1 <= largest && e->window.data2 <= largest) return 1;
+  SDL_Window* window = SDL_GetWindowFromID(e->window.windowID);
+  if (window == nullptr) return 1;
+  SDL_SetWindowMaximumSize(window, largest, largest);
+  SDL_SetWindowSize(window, std::min(e->window.data1, largest), std::min(e->window.data2, largest));
+  return 0;
+}
+
 }  // namespace
 
 void Waiter::Open() {
@@ -97,7 +114,13 @@ void Waiter::Open() {
   for (size_t i = 0; i < std::size(kSignals); ++i) caught_[i] = Catch(kSignals[i]);
 }
 
-void Waiter::Watch(SDL_Window* window) {
+void Waiter::Watch(SDL_Window* window, int largestSide) {
+  largestSide_ = largestSide;
+  if (window != nullptr && largestSide_ > 0) {
+    SDL_SetWindowMaximumSize(window, largestSide_, largestSide_);
+    SDL_SetEventFilter(KeepWithinLargest, &largestSide_);
+    filtering_ = true;
+  }
 #if defined(SDL_VIDEO_DRIVER_X11)
   display_ = DisplayConnection(window);
   if (display_ >= 0 && HandlerSetter() != nullptr) {
@@ -110,6 +133,8 @@ void Waiter::Watch(SDL_Window* window) {
 }
 
 void Waiter::Close() {
+  if (filtering_) SDL_SetEventFilter(nullptr, nullptr);
+  filtering_ = false;
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (handlerSet_) HandlerSetter()(reinterpret_cast<DisplayLostHandler>(previousHandler_));
 #endif

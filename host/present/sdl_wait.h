@@ -8,7 +8,10 @@ namespace host::sdl {
 
 // What a blocked wait for input listens to: the display's connection and
 // the signals that ask the program to end (SIGINT, SIGTERM). While it
-// watches a display, a broken connection to it ends the process at once.
+// watches a display, a broken connection to it ends the process at once,
+// and a window the desktop makes larger than the largest screen is given
+// back that size before SDL draws at the size asked for: X allows 32767
+// pixels a side, and SDL's window picture of that size overflows.
 class Waiter {
  public:
   static constexpr int kSignalCount = 2;
@@ -20,8 +23,9 @@ class Waiter {
 
   // Before SDL_Init: takes SIGINT and SIGTERM over from SDL.
   void Open();
-  // Once the window exists: watches its display's connection.
-  void Watch(SDL_Window* window);
+  // Once the window exists: watches its display's connection, and keeps
+  // the window at most largestSide pixels a side.
+  void Watch(SDL_Window* window, int largestSide);
   void Close();  // before SDL itself is shut down
 
   // Returns when input may have come or a signal asked the program to end;
@@ -32,6 +36,8 @@ class Waiter {
  private:
   int pipe_[2] = {-1, -1};  // the signals write to it
   int display_ = -1;        // the display connection's descriptor
+  int largestSide_ = 0;     // window pixels
+  bool filtering_ = false;
   bool caught_[kSignalCount] = {};
   bool handlerSet_ = false;
   void (*previousHandler_)() = nullptr;  // the X library's, as it was

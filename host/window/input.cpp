@@ -194,16 +194,6 @@ void Key(const InputEvent& e, bool down) {
   Post(target->handle, message, e.key, lp);
 }
 
-void Text(const InputEvent& e) {
-  Window* target = KeyboardTarget();
-  if (target == nullptr) return;
-  for (std::size_t at = 0; at < e.text.size();) {
-    const detail::Utf8Char c = detail::DecodeUtf8(e.text, at);
-    Post(target->handle, WM_CHAR, c.codePoint, 1);
-    at += c.length;
-  }
-}
-
 void Resize(int width, int height) {
   System& s = sys();
   width = std::max(1, width);
@@ -239,6 +229,24 @@ DWORD NowTime() {
   return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
+bool TypeText(const InputEvent& e, std::size_t* at) {
+  // A long text goes a piece at a time, each piece once the program has
+  // taken the one before: every character of it as a message at once would
+  // take many times the text's memory.
+  constexpr std::size_t kPiece = 256;  // code points
+  Window* target = KeyboardTarget();
+  if (target == nullptr) {
+    *at = e.text.size();
+    return true;
+  }
+  for (std::size_t n = 0; n < kPiece && *at < e.text.size(); ++n) {
+    const detail::Utf8Char c = detail::DecodeUtf8(e.text, *at);
+    Post(target->handle, WM_CHAR, c.codePoint, 1);
+    *at += c.length;
+  }
+  return *at >= e.text.size();
+}
+
 void TakeInput(const InputEvent& e) {
   System& s = sys();
   if (s.desktop == nullptr) return;
@@ -256,7 +264,12 @@ void TakeInput(const InputEvent& e) {
     case InputEvent::Type::Wheel: Wheel(e); return;
     case InputEvent::Type::KeyDown: Key(e, true); return;
     case InputEvent::Type::KeyUp: Key(e, false); return;
-    case InputEvent::Type::Text: Text(e); return;
+    case InputEvent::Type::Text: {
+      std::size_t at = 0;
+      while (!TypeText(e, &at)) {
+      }
+      return;
+    }
     case InputEvent::Type::Resize: Resize(e.width, e.height); return;
     case InputEvent::Type::CloseScreen: CloseScreen(); return;
   }

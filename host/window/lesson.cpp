@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "host/dialog/help_locate.h"
+#include "host/detail/program_directory.h"
 #include "host/replay.h"
 
 namespace host::replay {
@@ -45,7 +45,7 @@ std::vector<std::filesystem::path> LessonFolders() {
   return {"/lessons"};
 #else
   std::vector<std::filesystem::path> folders;
-  const std::string directory = dialog::ProgramDirectory();
+  const std::string directory = detail::ProgramDirectory();
   if (directory.empty()) return folders;
   folders.emplace_back(std::filesystem::path(directory) / "lessons");
   std::error_code ec;

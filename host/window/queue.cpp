@@ -38,6 +38,13 @@ bool Take(MSG* out, HWND hwnd, UINT first, UINT last, bool remove) {
       if (remove) s.quitPosted = false;
       return true;
     }
+    if (!s.input.empty() && s.input.front().type == InputEvent::Type::Text && s.desktop != nullptr) {
+      if (TypeText(s.input.front(), &s.textTyped)) {
+        s.input.pop_front();
+        s.textTyped = 0;
+      }
+      continue;
+    }
     if (!s.input.empty()) {
       InputEvent e = std::move(s.input.front());
       s.input.pop_front();

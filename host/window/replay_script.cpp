@@ -4,26 +4,61 @@
 #include <fstream>
 #include <iostream>
 
+#include <sys/stat.h>
+
 #include "host/replay.h"
 #include "host/window/replay_internal.h"
+#include "host/window/replay_lines.h"
 #include "host/window/state.h"
 
 namespace host::replay {
 namespace {
 
+// A script's bytes as a terminal may show them: control characters (an
+// ESC would start a terminal command) as \xNN.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c != 0x7F) {
+      out.push_back(static_cast<char>(c));
+      continue;
+    }
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+    out += escaped;
+  }
+  return out;
+}
+
+// A signal that asks the program to end stops the script as well; only a
+// waiting presenter would look at it otherwise.
+bool EndRequested() {
+  const auto& presenter = window::sys().presenter;
+  return presenter != nullptr && presenter->EndRequested();
+}
+
 class ScriptSource : public Script, public window::InputSource, public Context {
  public:
-  ScriptSource(std::unique_ptr<std::istream> owned, std::istream* in) : owned_(std::move(owned)), in_(in) {}
+  ScriptSource(std::unique_ptr<std::istream> owned, std::istream* in) : owned_(std::move(owned)), in_(in), lines_(in) {}
 
   bool Produce() override {
     if (ended_) return false;
-    for (std::string line; std::getline(*in_, line);) {
-      ++lineNumber_;
+    for (std::string line; !EndRequested();) {
+      const ScriptLines::Kind kind = lines_.next(&line);
+      if (kind == ScriptLines::Kind::End) break;
+      lineNumber_ = lines_.lineNumber();
+      if (kind == ScriptLines::Kind::TypedText) {
+        InputEvent text;
+        text.type = InputEvent::Type::Text;
+        text.text = std::move(line);
+        window::sys().input.push_back(std::move(text));
+        return true;
+      }
       produced_ = false;
       bool quit = false;
       std::string error;
       if (!RunLine(line, *this, &quit, &error)) {
-        std::fprintf(stderr, "replay: line %d: %s\n", lineNumber_, error.c_str());
+        std::fprintf(stderr, "replay: line %d: %s\n", lineNumber_, Printable(error).c_str());
         failed_ = true;
         ended_ = true;
         return false;
@@ -32,6 +67,12 @@ class ScriptSource : public Script, public window::InputSource, public Context {
       if (produced_) return true;
     }
     ended_ = true;
+    if (in_->bad()) {
+      std::fprintf(stderr, "replay: cannot read the script after line %d\n", lineNumber_);
+      failed_ = true;
+    } else if (EndRequested()) {
+      std::fprintf(stderr, "replay: asked to end after line %d; the rest of the script is ignored\n", lineNumber_);
+    }
     return false;
   }
 
@@ -46,10 +87,12 @@ class ScriptSource : public Script, public window::InputSource, public Context {
 
   void WarnIfUnfinished() override {
     if (ended_) return;
-    int first = lineNumber_ + 1;
-    for (std::string line; std::getline(*in_, line);) {
+    int first = lines_.typing() ? lineNumber_ : lineNumber_ + 1;
+    for (std::string line;;) {
+      const ScriptLines::Kind kind = lines_.next(&line);
+      if (kind == ScriptLines::Kind::End) return;
       size_t start = line.find_first_not_of(" \t\r");
-      if (start == std::string::npos || line[start] == '#') continue;
+      if (kind == ScriptLines::Kind::Line && (start == std::string::npos || line[start] == '#')) continue;
       std::fprintf(stderr, "replay: the program ended before the script; lines from %d on are ignored\n", first);
       return;
     }
@@ -58,6 +101,7 @@ class ScriptSource : public Script, public window::InputSource, public Context {
  private:
   std::unique_ptr<std::istream> owned_;
   std::istream* in_;
+  ScriptLines lines_;
   int lineNumber_ = 0;
   bool produced_ = false;
   bool ended_ = false;
@@ -68,9 +112,14 @@ class ScriptSource : public Script, public window::InputSource, public Context {
 
 std::unique_ptr<Script> OpenScript(const std::string& path, std::string* error) {
   if (path == "-") return std::make_unique<ScriptSource>(nullptr, &std::cin);
-  auto file = std::make_unique<std::ifstream>(path);
-  if (!*file) {
-    *error = "cannot read the script \"" + path + "\"";
+  // A folder opens as a file would, and a file such as /proc/self/mem
+  // only fails on reading: the first byte tells. A pipe is not asked,
+  // since its first line may come only once the program is on screen.
+  struct stat st {};
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || !*file ||
+      (S_ISREG(st.st_mode) && (file->peek(), file->bad()))) {
+    *error = "cannot read the script \"" + Printable(path) + "\"";
     return nullptr;
   }
   std::istream* in = file.get();

@@ -102,6 +102,7 @@ void ResetQueues() {
   System& s = sys();
   s.queue.clear();
   s.input.clear();
+  s.textTyped = 0;
   s.quitPosted = false;
   s.quitCode = 0;
 }

@@ -111,6 +111,7 @@ struct System {
 
   std::deque<MSG> queue;
   std::deque<InputEvent> input;
+  std::size_t textTyped = 0;  // bytes of the first input's text already typed
   bool quitPosted = false;
   int quitCode = 0;
   InputSource* source = nullptr;
@@ -265,6 +266,9 @@ void WindowGoing(Window* w);  // before a window is hidden or destroyed
 
 // Input.
 void TakeInput(const InputEvent& event);
+// Types the next piece of a Text event's text from *at on; true when all of
+// it is typed.
+bool TypeText(const InputEvent& event, std::size_t* at);
 bool PumpPresenter();  // moves waiting presenter input into the queue
 bool WaitForInput();   // false: no input will come
 

@@ -1,5 +1,6 @@
 #include "tools/drive/decoder.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "host/messages.h"
@@ -12,16 +13,31 @@ namespace {
 
 using host::InputEvent;
 
-enum class Kind : std::uint8_t { Move, Click, DoubleClick, RightClick, Drag, Press, Release, Key, Text, Resize };
+enum class Kind : std::uint8_t {
+  Move,
+  Click,
+  DoubleClick,
+  RightClick,
+  Drag,
+  Press,
+  Release,
+  Key,
+  Text,
+  Resize,
+  Hold,   // a key pressed and left down, or let go of alone
+  Paste,  // the clipboard filled with a text of any length, then Ctrl+V
+  Close,  // the desktop closes the program's screen
+};
 
 // Sixty-four slots: how often each kind comes.
 struct Weight {
   Kind kind;
   int slots;
 };
-constexpr Weight WEIGHTS[] = {{Kind::Move, 6}, {Kind::Click, 16}, {Kind::DoubleClick, 3}, {Kind::RightClick, 4},
-                              {Kind::Drag, 8}, {Kind::Press, 2},  {Kind::Release, 2},     {Kind::Key, 16},
-                              {Kind::Text, 6}, {Kind::Resize, 1}};
+constexpr Weight WEIGHTS[] = {{Kind::Move, 6}, {Kind::Click, 14}, {Kind::DoubleClick, 3}, {Kind::RightClick, 4},
+                              {Kind::Drag, 8}, {Kind::Press, 2},  {Kind::Release, 2},     {Kind::Key, 14},
+                              {Kind::Text, 6}, {Kind::Resize, 1}, {Kind::Hold, 2},        {Kind::Paste, 1},
+                              {Kind::Close, 1}};
 
 Kind kindOf(std::uint8_t byte) {
   int slot = byte % 64;
@@ -42,6 +58,41 @@ struct ScreenSize {
 };
 constexpr ScreenSize SCREEN_SIZES[] = {{1024, 768}, {800, 600}, {640, 480}, {1280, 1024}, {320, 240}, {1600, 1200}};
 
+// A side of a screen of any size the window system takes, 1 to 8192, as
+// often between 1 and 2 as between 4096 and 8192: large screens are slow
+// to paint and rarely both sides large.
+int anySide(ByteSource& bytes, int largest) {
+  const int power = bytes.next() % 14;
+  const int side = std::min((1 << power) + bytes.next() * (1 << power) / 256, LARGEST_SCREEN);
+  return std::max(1, side * largest / LARGEST_SCREEN);
+}
+
+// Keys left down or let go of alone: the modifiers above all, then keys
+// whose release the program might wait for.
+const char* const HELD_KEYS[] = {"Shift", "Ctrl", "Alt", "Shift", "Ctrl", "Alt", "Enter", "Space", "A", "F10"};
+
+host::WORD heldKeyCode(const std::string& name) {
+  if (name == "Shift") return host::VK_SHIFT;
+  if (name == "Ctrl") return host::VK_CONTROL;
+  if (name == "Alt") return host::VK_MENU;
+  if (name == "Enter") return host::VK_RETURN;
+  if (name == "Space") return host::VK_SPACE;
+  if (name == "F10") return host::VK_F10;
+  return static_cast<host::WORD>(name[0]);
+}
+
+// A pasted text: a piece repeated to a length of 1 to about 500,000
+// characters, about as often short as long.
+std::string pastedText(ByteSource& bytes) {
+  const char* const pieces[] = {"1", "-2.5", "1e308", "ä", "abc", "0,5 ", "x\ty", "12\n34", "+_l"};
+  const std::string piece = pieces[bytes.next() % std::size(pieces)];
+  const int power = bytes.next() % 19;
+  const std::size_t length = (std::size_t{1} << power) + bytes.next() * (std::size_t{1} << power) / 256;
+  std::string out;
+  out.reserve(length + piece.size());
+  while (out.size() < length) out += piece;
+  return out;
+}
 int scaled(std::uint8_t byte, int length) { return length > 0 ? byte * length / 256 : 0; }
 
 host::POINT anywhere(ByteSource& bytes) {
@@ -109,6 +160,31 @@ class Builder {
     line("type " + utf8);
   }
 
+  // A key down or up alone; the replay has no line for it.
+  void hold(const std::string& name, bool down) {
+    InputEvent e;
+    e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+    e.key = heldKeyCode(name);
+    action_.events.push_back(e);
+    line(std::string("# ") + (down ? "press " : "release ") + name);
+    // Left down or let go of, the key acts on what has the focus as a
+    // whole key would (a button takes Enter's release).
+    action_.key = name;
+  }
+
+  void paste(std::string text) {
+    line("# the clipboard holds " + std::to_string(text.size()) + " bytes");
+    action_.clipboard = std::move(text);
+    key("Ctrl+V");
+  }
+
+  void close() {
+    InputEvent e;
+    e.type = InputEvent::Type::CloseScreen;
+    action_.events.push_back(e);
+    line("# the desktop closes the screen");
+  }
+
   void resize(ScreenSize size) {
     InputEvent e;
     e.type = InputEvent::Type::Resize;
@@ -161,14 +237,21 @@ std::string text(ByteSource& bytes) {
 
 const std::vector<std::string>& keyNames() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> n = {"Enter",      "Esc",    "Tab",    "Shift+Tab", "Left",      "Right",   "Up",
-                                  "Down",       "Home",   "End",    "Delete",    "Backspace", "Space",   "F1",
-                                  "F10",        "Alt+F4", "Plus",   "Minus",     "Comma",     "Period",  "Shift+End",
-                                  "Shift+Home", "Ctrl+C", "Ctrl+V", "Ctrl+X",    "Shift+X",   "Shift+Y", "Shift+Z"};
-    // The menus' letters and the toolbar's, with Alt; the accelerators' letters alone.
+    std::vector<std::string> n = {"Enter",    "Esc",          "Tab",          "Shift+Tab",  "Left",   "Right",
+                                  "Up",       "Down",         "Home",         "End",        "Delete", "Backspace",
+                                  "Space",    "F1",           "F10",          "Alt+F4",     "Plus",   "Minus",
+                                  "Comma",    "Period",       "Shift+End",    "Shift+Home", "Ctrl+C", "Ctrl+V",
+                                  "Ctrl+X",   "Shift+X",      "Shift+Y",      "Shift+Z",    "Insert", "PageUp",
+                                  "PageDown", "Shift+Insert", "Shift+Delete", "Ctrl+Insert"};
+    // Every function key, the menus' letters and the toolbar's with Alt,
+    // the accelerators' letters alone, and the capital letters.
+    for (int f = 2; f <= 12; ++f) {
+      if (f != 10) n.push_back("F" + std::to_string(f));
+    }
     for (char c = 'A'; c <= 'Z'; ++c) {
       n.push_back(std::string("Alt+") + c);
       n.push_back(std::string(1, c));
+      n.push_back(std::string("Shift+") + c);
     }
     for (char c = '0'; c <= '9'; ++c) n.push_back(std::string(1, c));
     return n;
@@ -176,7 +259,7 @@ const std::vector<std::string>& keyNames() {
   return names;
 }
 
-Action decodeAction(ByteSource& bytes) {
+Action decodeAction(ByteSource& bytes, int largestScreen) {
   Builder out;
   switch (kindOf(bytes.next())) {
     case Kind::Move: out.mouse(InputEvent::Type::MouseMove, decodePoint(bytes)); break;
@@ -198,7 +281,23 @@ Action decodeAction(ByteSource& bytes) {
     case Kind::Release: out.mouse(InputEvent::Type::MouseUp, decodePoint(bytes)); break;
     case Kind::Key: out.key(keyNames()[bytes.next() % keyNames().size()]); break;
     case Kind::Text: out.text(text(bytes)); break;
-    case Kind::Resize: out.resize(SCREEN_SIZES[bytes.next() % std::size(SCREEN_SIZES)]); break;
+    case Kind::Resize: {
+      const std::uint8_t which = bytes.next();
+      if (which < 192) {
+        out.resize(SCREEN_SIZES[which % std::size(SCREEN_SIZES)]);
+        break;
+      }
+      const int width = anySide(bytes, largestScreen);
+      out.resize({width, anySide(bytes, largestScreen)});
+      break;
+    }
+    case Kind::Hold: {
+      const std::uint8_t which = bytes.next();
+      out.hold(HELD_KEYS[which % std::size(HELD_KEYS)], which < 160);
+      break;
+    }
+    case Kind::Paste: out.paste(pastedText(bytes)); break;
+    case Kind::Close: out.close(); break;
   }
   return out.take();
 }

@@ -101,11 +101,15 @@ bool highlightedTarget(const Targets& l) {
   return targetCommand(l, s->shape->popups[bar][item].id);
 }
 
-bool keyReaches(const Targets& l, const std::string& key) {
-  if (among(l.keys, key)) return true;
-  if (among(l.pressKeys, key) && host::GetFocus() != 0 && onTargetControl(l, host::GetFocus())) return true;
-  if (among(l.chooseKeys, key) && highlightedTarget(l)) return true;
-  return among(l.closeKeys, key) && l.closingWindow != nullptr && host::GetActiveWindow() == l.closingWindow();
+bool keyReaches(const Targets& l, const std::string& plain) {
+  // A key left down earlier (Alt above all) makes a key a combination.
+  std::string key = plain;
+  if ((host::GetKeyState(host::VK_MENU) & 0x8000) != 0 && key.rfind("Alt+", 0) != 0) key = "Alt+" + key;
+  const auto anyAmong = [&](const std::vector<std::string>& names) { return among(names, key) || among(names, plain); };
+  if (anyAmong(l.keys)) return true;
+  if (anyAmong(l.pressKeys) && host::GetFocus() != 0 && onTargetControl(l, host::GetFocus())) return true;
+  if (anyAmong(l.chooseKeys) && highlightedTarget(l)) return true;
+  return anyAmong(l.closeKeys) && l.closingWindow != nullptr && host::GetActiveWindow() == l.closingWindow();
 }
 
 bool reachedBy(const Targets& l, const host::InputEvent& e) {
@@ -114,11 +118,14 @@ bool reachedBy(const Targets& l, const host::InputEvent& e) {
     case host::InputEvent::Type::MouseUp: return reachedAt(l, {e.x, e.y});
     case host::InputEvent::Type::Text: return e.text.find_first_of(l.characters) != std::string::npos;
     case host::InputEvent::Type::MouseMove: return onTargetBarItem(l, {e.x, e.y});
+    // The desktop's close reaches the window whose close gives the
+    // commands unless a modal window keeps it disabled.
+    case host::InputEvent::Type::CloseScreen:
+      return l.closingWindow != nullptr && host::IsWindowEnabled(l.closingWindow()) != 0;
     case host::InputEvent::Type::KeyDown:
     case host::InputEvent::Type::KeyUp:
     case host::InputEvent::Type::Wheel:
-    case host::InputEvent::Type::Resize:
-    case host::InputEvent::Type::CloseScreen: return false;
+    case host::InputEvent::Type::Resize: return false;
   }
   return false;
 }
@@ -132,7 +139,7 @@ const LeaveOut& programInput() {
               .commands = {CMD_QUIT},
               // "l" is the accelerator; Alt+L and L the mnemonic of
               // "&Lopeta" on the toolbar and in an open menu.
-              .keys = {"L", "Alt+L"},
+              .keys = {"L", "Alt+L", "Shift+L"},
               .characters = "l",
               .pressKeys = {"Enter", "Space"},
               .chooseKeys = {"Enter"},
@@ -142,7 +149,7 @@ const LeaveOut& programInput() {
       .rare =
           {
               .commands = {CMD_DELETE},
-              .keys = {"I", "Alt+I"},
+              .keys = {"I", "Alt+I", "Shift+I"},
               .characters = "i",
               .pressKeys = {"Enter", "Space"},
               .chooseKeys = {},

@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "host/platform.h"
 #include "host/testing.h"
+#include "host/user.h"
 
 namespace drive {
 namespace {
@@ -28,9 +29,9 @@ Running* running = nullptr;
 constexpr int MOST_TRIES = 1000;
 
 Action nextAction(Running& r) {
-  if (r.hooks->leaveOut == nullptr) return decodeAction(*r.bytes);
+  if (r.hooks->leaveOut == nullptr) return decodeAction(*r.bytes, r.hooks->largestScreen);
   for (int i = 0; i < MOST_TRIES && !r.bytes->empty(); ++i) {
-    Action action = decodeAction(*r.bytes);
+    Action action = decodeAction(*r.bytes, r.hooks->largestScreen);
     if (!leftOut(action, *r.hooks->leaveOut, *r.bytes)) return action;
     ++r.result.leftOut;
   }
@@ -43,6 +44,7 @@ Action nextAction(Running& r) {
 bool decodeNext(Running& r, host::replay::Context& context) {
   if (r.result.actions >= r.maxActions || r.bytes->empty()) return false;
   const Action action = nextAction(r);
+  if (action.clipboard) host::SetClipboardText(*action.clipboard);
   for (const host::InputEvent& e : action.events) context.Input(e);
   ++r.result.actions;
   if (r.hooks->acted) r.hooks->acted(action);

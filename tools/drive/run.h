@@ -32,6 +32,8 @@ struct RunHooks {
   // Actions the decoder does not give (decoding goes on from the next
   // bytes instead); none when null, as the fuzzer decodes.
   const LeaveOut* leaveOut = nullptr;
+  // The largest side of the screens of any size the decoder gives.
+  int largestScreen = LARGEST_SCREEN;
 };
 
 struct RunResult {

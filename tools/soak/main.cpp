@@ -6,6 +6,8 @@
 // warm-up and at the end, and fails (status 1) when anything grows after
 // the warm-up, a run does not start or end clean, or the closing mapping
 // check goes wrong; status 3 when the program stops answering.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +25,8 @@
 #include "tools/soak/watchdog.h"
 
 namespace {
+
+constexpr int SOAK_LARGEST_SCREEN = 1600;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool UNDER_ASAN = true;
@@ -92,6 +96,11 @@ class Soak {
     drive::RunHooks hooks;
     hooks.idle = [this](host::replay::Context& context) { return atWait(context); };
     hooks.leaveOut = &drive::programInput();
+    // Windows made on a large screen keep their size, and their memory,
+    // after it shrinks: with screens up to 8192 a side that memory would
+    // depend on the order of the sizes, not on growth. The fuzzer gives
+    // the largest screens.
+    hooks.largestScreen = SOAK_LARGEST_SCREEN;
     hooks.acted = [this](const drive::Action& a) {
       ++done_;
       lastScript_ = a.script;
@@ -264,5 +273,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // A screen's pixels, and every other block of a megabyte or more, go
+  // back to the system when freed: otherwise malloc raises its threshold
+  // after the first such free and keeps later ones in its heap, where the
+  // resident set would count a large screen long after it is gone.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   return Soak(options).run();
 }

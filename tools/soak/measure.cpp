@@ -3,11 +3,13 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "figures/figure_list.h"
 #include "host/testing.h"
+#include "host/user.h"
 
 namespace soak {
 namespace {
@@ -25,11 +27,23 @@ long residentKiB() {
 
 Snapshot takeSnapshot() {
   Snapshot s;
-  s.rssKiB = residentKiB();
-  const struct mallinfo2 info = mallinfo2();
-  s.heapKiB = static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+  // The input gives the screen other sizes: what its pixels take beyond
+  // the start's 1024x768 is not counted, so that a large screen now is not
+  // taken for growth.
+  // Asking for the screen's size starts the window system: only while a
+  // program has windows.
   s.gdi = host::GetGdiCounts();
   s.user = host::GetUserCounts();
+  const long screenKiB = s.user.windows == 0 ? 0
+                                             : static_cast<long>(host::GetSystemMetrics(host::SM_CXSCREEN)) *
+                                                   host::GetSystemMetrics(host::SM_CYSCREEN) * 4 / 1024;
+  const long beyondStart = std::max(0L, screenKiB - 1024L * 768 * 4 / 1024);
+  // Nor the clipboard's text, which a paste leaves there at any length up
+  // to half a megabyte.
+  const long clipboardKiB = s.user.windows == 0 ? 0 : static_cast<long>(host::GetClipboardText().size() / 1024);
+  s.rssKiB = residentKiB() - beyondStart - clipboardKiB;
+  const struct mallinfo2 info = mallinfo2();
+  s.heapKiB = static_cast<long>((info.uordblks + info.hblkhd) / 1024) - beyondStart - clipboardKiB;
   s.figures = figureList().count();
   return s;
 }

@@ -188,26 +188,64 @@ TEST(HelpLayout, ScrollingAndGoingBack) {
 #include <cstdio>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "host/dialog/help_locate.h"
 
 namespace host::dialog {
 namespace {
 
-TEST(HelpLocate, NextToTheProgramThenTheCurrentDirectoryOrAnAbsoluteName) {
-  EXPECT_EQ(HelpFileCandidates("vektra.hlp", "/opt/v"), (std::vector<std::string>{"/opt/v/vektra.hlp", "vektra.hlp"}));
+TEST(HelpLocate, NextToTheProgramThenItsInstalledDataNeverTheCurrentFolder) {
+  EXPECT_EQ(HelpFileCandidates("vektra.hlp", "/opt/v"),
+            (std::vector<std::string>{"/opt/v/vektra.hlp", "/opt/v/../share/vektra/vektra.hlp"}));
   EXPECT_EQ(HelpFileCandidates("/x/y.hlp", "/opt/v"), (std::vector<std::string>{"/x/y.hlp"}));
-  EXPECT_EQ(HelpFileCandidates("vektra.hlp", ""), (std::vector<std::string>{"vektra.hlp"}));
+  EXPECT_TRUE(HelpFileCandidates("vektra.hlp", "").empty());
   EXPECT_TRUE(HelpFileCandidates("", "/opt/v").empty());
-  // The test program itself lives in the folder ProgramDirectory names.
-  const std::string dir = ProgramDirectory();
-  ASSERT_FALSE(dir.empty());
-  const std::string path = dir + "/vektra-help-locate-test.hlp";
-  std::ofstream(path) << "= Sisällys\n";
-  const auto text = ReadFirstFile({dir + "/no-such.hlp", path});
-  std::remove(path.c_str());
-  ASSERT_TRUE(text.has_value());
-  EXPECT_EQ(*text, "= Sisällys\n");
-  EXPECT_FALSE(ReadFirstFile({dir + "/no-such.hlp"}).has_value());
+}
+
+// Whatever lies where a help file is looked for, reading it neither waits
+// nor takes more than the limit; the first usable candidate wins, else the
+// problem of the first one that exists.
+TEST(HelpLocate, OnlyARegularFileWithinTheLimitIsRead) {
+  char made[] = "/tmp/vektra-help-read-XXXXXX";
+  ASSERT_NE(mkdtemp(made), nullptr);
+  const std::string dir = made;
+  const std::string good = dir + "/good.hlp", fifo = dir + "/fifo.hlp", zero = dir + "/zero.hlp",
+                    large = dir + "/large.hlp", sub = dir + "/sub.hlp", missing = dir + "/no-such.hlp";
+  std::ofstream(good) << "= Sisällys\n";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+  ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
+  {
+    std::ofstream out(large);
+    out << std::string(kHelpFileLimit + 1, 'x');
+  }
+  struct Case {
+    std::vector<std::string> candidates;
+    HelpFileProblem problem;
+    std::string path;
+  };
+  const Case cases[] = {
+      {{missing, good}, HelpFileProblem::None, good},    {{fifo, zero, large, sub, good}, HelpFileProblem::None, good},
+      {{missing}, HelpFileProblem::NotFound, ""},        {{missing, fifo, large}, HelpFileProblem::NotRegular, fifo},
+      {{zero}, HelpFileProblem::NotRegular, zero},       {{sub}, HelpFileProblem::NotRegular, sub},
+      {{large, fifo}, HelpFileProblem::TooLarge, large},
+  };
+  for (const Case& c : cases) {
+    const HelpFileRead read = ReadHelpFile(c.candidates);
+    EXPECT_EQ(read.problem, c.problem) << c.candidates.front();
+    EXPECT_EQ(read.path, c.path) << c.candidates.front();
+    EXPECT_EQ(read.text.has_value(), c.problem == HelpFileProblem::None);
+    if (read.text) EXPECT_EQ(*read.text, "= Sisällys\n");
+  }
+  // Exactly at the limit is still read.
+  const HelpFileRead small = ReadHelpFile({good}, std::string("= Sisällys\n").size());
+  EXPECT_TRUE(small.text.has_value());
+  EXPECT_EQ(ReadHelpFile({good}, 3).problem, HelpFileProblem::TooLarge);
+  for (const std::string& f : {good, fifo, zero, large}) std::remove(f.c_str());
+  rmdir(sub.c_str());
+  rmdir(made);
 }
 
 TEST(HelpLocate, InstalledHelpLivesInTheShareFolderNamedAfterTheFile) {

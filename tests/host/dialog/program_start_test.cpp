@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/testing.h"
@@ -43,25 +46,86 @@ TEST(ProgramStart, NamesWithPathsOrShellCharactersAreRefused) {
     EXPECT_FALSE(IsAcceptableProgramSetting(bad)) << bad;
 }
 
-TEST(ProgramStart, CalcIsTheSettingOrTheFirstInstalledCalculator) {
+TEST(ProgramStart, CalcIsTheSettingOrTheFirstInstalledCalculatorByItsAbsolutePath) {
   FakeEnvironment env;
+  std::vector<std::string> reports;
   env.variables["PATH"] = "relative:/usr/local/bin::/usr/bin";
-  env.executables = {"/usr/bin/xcalc", "/usr/bin/galculator", "/usr/local/bin/kcalc", "relative/gnome-calculator",
-                     "/opt/mycalc"};
-  EXPECT_EQ(ResolveProgram("calc", env.port()), "kcalc");  // gnome-calculator only in a relative folder
+  env.executables = {
+      "/usr/bin/xcalc", "/usr/bin/galculator", "/usr/local/bin/kcalc", "relative/gnome-calculator", "/opt/mycalc",
+      "notepad",        "/usr/bin/notepad"};
+  ProgramEnvironment port = env.port();
+  port.report = [&](const std::string& line) { reports.push_back(line); };
+  EXPECT_EQ(ResolveProgram("calc", port), "/usr/local/bin/kcalc");  // gnome-calculator only in a relative folder
   env.variables["VEKTRA_CALCULATOR"] = "/opt/mycalc";
-  EXPECT_EQ(ResolveProgram("calc", env.port()), "/opt/mycalc");
+  EXPECT_EQ(ResolveProgram("calc", port), "/opt/mycalc");
   env.variables["VEKTRA_CALCULATOR"] = "xcalc";
-  EXPECT_EQ(ResolveProgram("calc", env.port()), "xcalc");
-  // A setting that names nothing runnable, or that could smuggle a shell in, is passed over.
-  for (const char* unusable : {"/opt/missing", "xcalc; rm -rf ~", "nosuchcalc"}) {
-    env.variables["VEKTRA_CALCULATOR"] = unusable;
-    EXPECT_EQ(ResolveProgram("calc", env.port()), "kcalc") << unusable;
+  EXPECT_EQ(ResolveProgram("calc", port), "/usr/bin/xcalc");
+  EXPECT_TRUE(reports.empty());
+  // A setting that names nothing runnable, or that could smuggle a shell in,
+  // is passed over, and the user is told why.
+  const std::pair<const char*, const char*> unusable[] = {
+      {"/opt/missing", "it is no executable file"},
+      {"nosuchcalc", "no executable file of that name on PATH"},
+      {"xcalc; rm -rf ~", "must be a program name or an absolute path"},
+      {"../calc\x1b[2J", "\"../calc\\x1B[2J\" is refused"},
+  };
+  for (const auto& [setting, reason] : unusable) {
+    reports.clear();
+    env.variables["VEKTRA_CALCULATOR"] = setting;
+    EXPECT_EQ(ResolveProgram("calc", port), "/usr/local/bin/kcalc") << setting;
+    ASSERT_EQ(reports.size(), 1u) << setting;
+    EXPECT_NE(reports[0].find(reason), std::string::npos) << reports[0];
+    EXPECT_EQ(reports[0].find('\x1b'), std::string::npos) << reports[0];
   }
+  env.executables.erase("/usr/local/bin/kcalc");
+  env.variables.erase("VEKTRA_CALCULATOR");
+  EXPECT_EQ(ResolveProgram("calc", port), "/usr/bin/galculator");
   env.executables.clear();
-  EXPECT_EQ(ResolveProgram("calc", env.port()), std::nullopt);
-  EXPECT_EQ(StartProgram("calc", env.port()), kExecFileNotFound);
-  EXPECT_EQ(ResolveProgram("notepad", env.port()), "notepad");  // other names are looked up when started
+  EXPECT_EQ(ResolveProgram("calc", port), std::nullopt);
+  EXPECT_EQ(StartProgram("calc", port), kExecFileNotFound);
+  env.executables = {"notepad", "/usr/bin/notepad"};
+  EXPECT_EQ(ResolveProgram("notepad", port), "/usr/bin/notepad");
+  env.executables = {"notepad"};
+  EXPECT_EQ(ResolveProgram("notepad", port), std::nullopt);  // never from the working folder
+}
+
+// An executable calculator in the working folder, which PATH names with an
+// empty entry, is not started: neither for "calc" nor for a bare setting.
+TEST(ProgramStart, NothingIsStartedFromTheWorkingFolder) {
+  char folder[] = "/tmp/vektra-exec-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string dir = folder;
+  const std::string marker = dir + "/started";
+  for (const char* name : {"xcalc", "mycalc"}) {
+    const std::string program = dir + "/" + name;
+    FILE* f = std::fopen(program.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "#!/bin/sh\ntouch '%s'\n", marker.c_str());
+    std::fclose(f);
+    chmod(program.c_str(), 0755);
+  }
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir(folder), 0);
+  const auto saved = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const auto path = saved("PATH");
+  const auto setting = saved(kCalculatorSetting);
+  setenv("PATH", ":.:/nonexistent", 1);
+  unsetenv(kCalculatorSetting);
+  EXPECT_EQ(WinExec("calc", SW_SHOW), kExecFileNotFound);
+  setenv(kCalculatorSetting, "mycalc", 1);
+  EXPECT_EQ(WinExec("calc", SW_SHOW), kExecFileNotFound);
+  EXPECT_EQ(WinExec("xcalc", SW_SHOW), kExecFileNotFound);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a program of the working folder ran";
+  path ? setenv("PATH", path->c_str(), 1) : unsetenv("PATH");
+  setting ? setenv(kCalculatorSetting, setting->c_str(), 1) : unsetenv(kCalculatorSetting);
+  ASSERT_EQ(chdir(previous), 0);
+  for (const char* name : {"xcalc", "mycalc", "started"}) unlink((dir + "/" + name).c_str());
+  rmdir(folder);
 }
 
 // Whether pid is gone from the process table. A zombie keeps its entry
@@ -76,11 +140,14 @@ bool Reaped(pid_t pid) {
 }
 
 TEST(ProgramStart, StartsAProgramAndLeavesNoZombie) {
-  const SpawnResult started = SpawnDetached("true");
+  const auto program = ResolveProgram("true", RealProgramEnvironment());
+  ASSERT_TRUE(program.has_value());
+  const SpawnResult started = SpawnDetached(*program);
   ASSERT_GT(started.code, 31u);
   ASSERT_GT(started.pid, 0);
   EXPECT_TRUE(Reaped(started.pid));
-  EXPECT_EQ(SpawnDetached("vektra-no-such-program").code, kExecFileNotFound);
+  EXPECT_EQ(SpawnDetached("/nonexistent/vektra-no-such-program").code, kExecFileNotFound);
+  EXPECT_EQ(SpawnDetached("true").code, kExecPathRefused);  // a name would be searched for again
 }
 
 TEST(ProgramStart, WinExecStartsTheCalculatorOfTheSetting) {

@@ -15,3 +15,12 @@ if [ "$lines" -ne 1 ] || ! printf '%s' "$err" | grep -qi 'display'; then
   printf '%s\n' "$err"
   exit 1
 fi
+
+# A DISPLAY that names no reachable display is named in the line.
+err=$(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:31999 "$windemo" 2>&1 >/dev/null)
+status=$?
+if [ "$status" -eq 0 ] || ! printf '%s' "$err" | grep -qF '":31999" that DISPLAY names cannot be reached'; then
+  echo "an unreachable DISPLAY gave status $status and:"
+  printf '%s\n' "$err"
+  exit 1
+fi
