@@ -25,6 +25,7 @@ class ScreenGuard : public Presenter {
   void Present(const detail::Framebuffer& screen, const std::vector<RECT>& changed) override;
   bool Poll(InputEvent* out) override;
   bool Wait(InputEvent* out) override;
+  bool EndRequested() override { return inner_->EndRequested(); }
   void SetCursor(const CursorImage& cursor) override { inner_->SetCursor(cursor); }
   void ForgetCursor(std::uint64_t serial) override { inner_->ForgetCursor(serial); }
   void SetIcon(const CursorImage& icon) override { inner_->SetIcon(icon); }

@@ -178,6 +178,8 @@ class FakeScreen : public Presenter {
     return true;
   }
   bool Wait(InputEvent* out) override { return Poll(out); }
+  bool EndRequested() override { return endRequested; }
+  bool endRequested = false;
   void SetCursor(const CursorImage&) override {}
   void ForgetCursor(std::uint64_t) override {}
   void SetIcon(const CursorImage&) override {}
@@ -191,7 +193,9 @@ TEST_F(WindowTest, AHeldScreenShowsNothingAndTakesNoInputThenShowsItAll) {
   std::deque<InputEvent> input{Mouse(Type::MouseMove, 3, 4), Key(Type::KeyDown, 'K', U'k')};
   std::vector<std::string> lines;
   replay::Recorder recorder([&](const std::string& line) { lines.push_back(line); });
-  window::ScreenGuard guard(std::make_unique<FakeScreen>(&presented, &input), &recorder);
+  auto fake = std::make_unique<FakeScreen>(&presented, &input);
+  FakeScreen* inner = fake.get();
+  window::ScreenGuard guard(std::move(fake), &recorder);
   detail::Framebuffer screen;
   screen.resize(kScreenWidth, kScreenHeight, 0);
 
@@ -211,6 +215,11 @@ TEST_F(WindowTest, AHeldScreenShowsNothingAndTakesNoInputThenShowsItAll) {
   EXPECT_TRUE(guard.Poll(&e));
   EXPECT_TRUE(guard.Wait(&e));
   EXPECT_EQ(lines, (std::vector<std::string>{"move 3 4", "key K"})) << "every event that entered was recorded";
+
+  // A signal seen by the screen below ends a replay through the guard too.
+  EXPECT_FALSE(guard.EndRequested());
+  inner->endRequested = true;
+  EXPECT_TRUE(guard.EndRequested());
 }
 
 }  // namespace
