@@ -239,7 +239,32 @@ void DrawInBox(detail::Framebuffer& target, const Line& line, const RECT& box, s
   WalkFastAny(target, line, walk, pixel, op);
 }
 
+template <Rop2 op>
+void PolylineInBox(detail::Framebuffer& target, const RECT& box, const POINT* points, int count, POINT origin,
+                   std::uint32_t pixel) {
+  const std::int64_t ox = origin.x, oy = origin.y;
+  std::int64_t x0 = points[0].x + ox, y0 = points[0].y + oy;
+  for (int i = 1; i < count; ++i) {
+    const std::int64_t x1 = points[i].x + ox, y1 = points[i].y + oy;
+    DrawLineInBox(target, box, x0, y0, x1, y1, pixel, op);
+    x0 = x1;
+    y0 = y1;
+  }
+}
+
 }  // namespace
+
+void DrawPolylineInBox(detail::Framebuffer& target, const RECT& box, const POINT* points, int count, POINT origin,
+                       std::uint32_t pixel, Rop2 op) {
+  switch (op) {
+    case Rop2::Black: return PolylineInBox<Rop2::Black>(target, box, points, count, origin, pixel);
+    case Rop2::Not: return PolylineInBox<Rop2::Not>(target, box, points, count, origin, pixel);
+    case Rop2::XorPen: return PolylineInBox<Rop2::XorPen>(target, box, points, count, origin, pixel);
+    case Rop2::Nop: return;
+    case Rop2::CopyPen: return PolylineInBox<Rop2::CopyPen>(target, box, points, count, origin, pixel);
+    case Rop2::White: return PolylineInBox<Rop2::White>(target, box, points, count, origin, pixel);
+  }
+}
 
 void DrawLine(detail::Framebuffer& target, const detail::Region& clip, std::int64_t x0, std::int64_t y0,
               std::int64_t x1, std::int64_t y1, std::uint32_t pixel, Rop2 op) {

@@ -47,4 +47,10 @@ inline void DrawLineInBox(detail::Framebuffer& target, const RECT& box, std::int
   }
 }
 
+// The lines from points[0] through points[count - 1] (count >= 2), each
+// moved by origin into target coordinates, on the one-rectangle clip box:
+// the pixels DrawLineInBox gives each of them in turn.
+void DrawPolylineInBox(detail::Framebuffer& target, const RECT& box, const POINT* points, int count, POINT origin,
+                       std::uint32_t pixel, Rop2 op);
+
 }  // namespace host::gdi

@@ -30,6 +30,25 @@ BOOL LineTo(HDC dc, int x, int y) {
   return TRUE;
 }
 
+BOOL Polyline(HDC dc, const POINT* points, int count) {
+  if (points == nullptr || count < 2) return FALSE;
+  gdi::DCObject* object = gdi::LookupDC(dc);
+  if (object == nullptr) return FALSE;
+  const gdi::LineStyle& style = gdi::CurrentLineStyle(*object);
+  if (!style.draws) return TRUE;
+  if (style.oneBox) {
+    gdi::DrawPolylineInBox(*object->target, style.box, points, count, object->origin, style.pixel, style.op);
+    return TRUE;
+  }
+  const std::int64_t ox = object->origin.x;
+  const std::int64_t oy = object->origin.y;
+  for (int i = 1; i < count; ++i) {
+    gdi::DrawLine(*object->target, object->clip, points[i - 1].x + ox, points[i - 1].y + oy, points[i].x + ox,
+                  points[i].y + oy, style.pixel, style.op);
+  }
+  return TRUE;
+}
+
 BOOL GetCurrentPositionEx(HDC dc, POINT* out) {
   const gdi::DCObject* object = gdi::LookupDC(dc);
   if (object == nullptr || out == nullptr) return FALSE;
