@@ -252,7 +252,50 @@ void PolylineInBox(detail::Framebuffer& target, const RECT& box, const POINT* po
   }
 }
 
+// A line with both ends in one rectangle of the clip has all its pixels
+// there, and the rectangles do not overlap: it is drawn as on a clip of
+// that rectangle alone. Consecutive lines of a curve mostly share one.
+template <Rop2 op>
+void PolylineInRegion(detail::Framebuffer& target, const detail::Region& clip, const POINT* points, int count,
+                      POINT origin, std::uint32_t pixel) {
+  const RECT picture{0, 0, target.width, target.height};
+  auto holds = [](const RECT& box, std::int64_t x, std::int64_t y) {
+    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+  };
+  RECT box{};  // the part that held the line before
+  const std::int64_t ox = origin.x, oy = origin.y;
+  std::int64_t x0 = points[0].x + ox, y0 = points[0].y + oy;
+  for (int i = 1; i < count; ++i) {
+    const std::int64_t x1 = points[i].x + ox, y1 = points[i].y + oy;
+    bool inOne = holds(box, x0, y0) && holds(box, x1, y1);
+    for (std::size_t k = 0; !inOne && k < clip.rects().size(); ++k) {
+      const RECT part = detail::IntersectRects(clip.rects()[k], picture);
+      inOne = holds(part, x0, y0) && holds(part, x1, y1);
+      if (inOne) box = part;
+    }
+    if (inOne) {
+      DrawLineInBox(target, box, x0, y0, x1, y1, pixel, op);
+    } else {
+      DrawLine(target, clip, x0, y0, x1, y1, pixel, op);
+    }
+    x0 = x1;
+    y0 = y1;
+  }
+}
+
 }  // namespace
+
+void DrawPolyline(detail::Framebuffer& target, const detail::Region& clip, const POINT* points, int count, POINT origin,
+                  std::uint32_t pixel, Rop2 op) {
+  switch (op) {
+    case Rop2::Black: return PolylineInRegion<Rop2::Black>(target, clip, points, count, origin, pixel);
+    case Rop2::Not: return PolylineInRegion<Rop2::Not>(target, clip, points, count, origin, pixel);
+    case Rop2::XorPen: return PolylineInRegion<Rop2::XorPen>(target, clip, points, count, origin, pixel);
+    case Rop2::Nop: return;
+    case Rop2::CopyPen: return PolylineInRegion<Rop2::CopyPen>(target, clip, points, count, origin, pixel);
+    case Rop2::White: return PolylineInRegion<Rop2::White>(target, clip, points, count, origin, pixel);
+  }
+}
 
 void DrawPolylineInBox(detail::Framebuffer& target, const RECT& box, const POINT* points, int count, POINT origin,
                        std::uint32_t pixel, Rop2 op) {

@@ -40,12 +40,7 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
     gdi::DrawPolylineInBox(*object->target, style.box, points, count, object->origin, style.pixel, style.op);
     return TRUE;
   }
-  const std::int64_t ox = object->origin.x;
-  const std::int64_t oy = object->origin.y;
-  for (int i = 1; i < count; ++i) {
-    gdi::DrawLine(*object->target, object->clip, points[i - 1].x + ox, points[i - 1].y + oy, points[i].x + ox,
-                  points[i].y + oy, style.pixel, style.op);
-  }
+  gdi::DrawPolyline(*object->target, object->clip, points, count, object->origin, style.pixel, style.op);
   return TRUE;
 }
 
