@@ -242,11 +242,29 @@ void DrawInBox(detail::Framebuffer& target, const Line& line, const RECT& box, s
 template <Rop2 op>
 void PolylineInBox(detail::Framebuffer& target, const RECT& box, const POINT* points, int count, POINT origin,
                    std::uint32_t pixel) {
+  auto inside = [&box](std::int64_t x, std::int64_t y) {
+    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+  };
   const std::int64_t ox = origin.x, oy = origin.y;
   std::int64_t x0 = points[0].x + ox, y0 = points[0].y + oy;
+  // The walk of a line inside the box is inlined here with the operation
+  // known, as DrawLineInBox inlines the one-step line: most lines of a
+  // curve are a few pixels long.
   for (int i = 1; i < count; ++i) {
     const std::int64_t x1 = points[i].x + ox, y1 = points[i].y + oy;
-    DrawLineInBox(target, box, x0, y0, x1, y1, pixel, op);
+    const std::int64_t dx = x1 - x0, dy = y1 - y0;
+    const bool oneStep = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+    if (oneStep && inside(x0, y0)) {
+      if (dx != 0 || dy != 0) {
+        std::uint32_t* p = target.row(static_cast<int>(y0)) + x0;
+        *p = ApplyRop2(op, *p, pixel);
+      }
+    } else if (inside(x0, y0) && inside(x1, y1)) {
+      const Line line = Canonical(x0, y0, x1, y1);
+      WalkFast<op>(target, line, Start(line, line.firstStep, line.lastStep), pixel);
+    } else {
+      DrawLongerInBox(target, box, x0, y0, x1, y1, pixel, op);
+    }
     x0 = x1;
     y0 = y1;
   }
