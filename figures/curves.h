@@ -38,11 +38,12 @@ template <typename PointAt>
 void drawSampled(cMuunnettuIkkuna& view, double t0, double step, double end, PointAt pointAt) {
   double t = t0;
   moveToPoint(view, pointAt(t));
+  LineRun run(view);
   // The test comes before the step, and t accumulates by repeated addition.
   // Written as t <= end so that a NaN bound ends the loop at once.
   while (t <= end) {
     t += step;
-    lineToPoint(view, pointAt(t));
+    run.to(pointAt(t));
   }
 }
 
@@ -51,7 +52,8 @@ template <typename PointAt>
 void drawSamples(cMuunnettuIkkuna& view, const std::vector<CurveSample>& samples, PointAt pointAt) {
   if (samples.empty()) return;
   moveToPoint(view, pointAt(samples[0]));
-  for (std::size_t i = 1; i < samples.size(); ++i) lineToPoint(view, pointAt(samples[i]));
+  LineRun run(view);
+  for (std::size_t i = 1; i < samples.size(); ++i) run.to(pointAt(samples[i]));
 }
 
 // A figure that is one sampled curve, drawn through its placement matrix;

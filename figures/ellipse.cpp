@@ -22,11 +22,12 @@ void cEllipsi::draw(cMuunnettuIkkuna view) {
     // The back ellipse, joined to the front one where cos t vanishes.
     const double zb = (f.z0 + f.r) * f.k;
     moveToPoint(view, at(samples[0], zb));
+    LineRun run(view);
     for (std::size_t i = 1; i < samples.size(); ++i) {
       const Vector back = at(samples[i], zb);
       const double c = samples[i].c;
-      if (-EDGE_TOLERANCE < c && c < EDGE_TOLERANCE) lineToPoint(view, Vector(back.x(), back.y(), f.z0, 1.0));
-      lineToPoint(view, back);
+      if (-EDGE_TOLERANCE < c && c < EDGE_TOLERANCE) run.to(Vector(back.x(), back.y(), f.z0, 1.0));
+      run.to(back);
     }
   }
   setMappingMatrix(view, kept);

@@ -85,6 +85,11 @@ HBITMAP CreateBitmapFromPixels(int width, int height, const std::uint32_t* pixel
 // same pixels whichever way it is drawn.
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL LineTo(HDC dc, int x, int y);
+// The lines from points[0] through points[count - 1], pixel for pixel as
+// MoveToEx to the first and LineTo to each of the others would draw them;
+// the current position is neither used nor changed. FALSE for fewer than
+// two points.
+BOOL Polyline(HDC dc, const POINT* points, int count);
 BOOL GetCurrentPositionEx(HDC dc, POINT* out);
 int SetROP2(HDC dc, int mode);  // returns the previous mode, 0 on failure
 int GetROP2(HDC dc);

@@ -56,6 +56,38 @@ void lineToFar(cMuunnettuIkkuna& view, double x0, double y0, double x1, double y
   drawClipped(view, Segment{x0, y0, x1, y1});
 }
 
+LineRun::LineRun(cMuunnettuIkkuna& view)
+    : view_(view),
+      product_(keptProduct(view)),
+      traced_(view.trace != nullptr),
+      lastInRange_(inPixelRange(view.lastPixelX) && inPixelRange(view.lastPixelY)),
+      lastX_(view.lastPixelX),
+      lastY_(view.lastPixelY) {
+  host::GetCurrentPositionEx(view.surface, &points_[0]);
+}
+
+LineRun::~LineRun() {
+  if (traced_) return;
+  flush();
+  view_.lastPixelX = lastX_;
+  view_.lastPixelY = lastY_;
+}
+
+// Draws the points gathered and leaves the current position at the last.
+void LineRun::flush() {
+  if (count_ < 2) return;
+  host::Polyline(view_.surface, points_, count_);
+  points_[0] = points_[count_ - 1];
+  count_ = 1;
+  host::MoveToEx(view_.surface, points_[0].x, points_[0].y, nullptr);
+}
+
+void LineRun::far(double x0, double y0, double x1, double y1) {
+  flush();
+  lineToFar(view_, x0, y0, x1, y1);
+  host::GetCurrentPositionEx(view_.surface, &points_[0]);
+}
+
 void selectPen(cMuunnettuIkkuna& view, host::HPEN pen) { view.savedPen = host::SelectObject(view.surface, pen); }
 
 void restorePen(cMuunnettuIkkuna& view) { view.releasedPen = host::SelectObject(view.surface, view.savedPen); }

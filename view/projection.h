@@ -65,13 +65,20 @@ inline Vector projectToDevice(const cMuunnettuIkkuna& view, const Vector& p) {
 struct DevicePoint {
   double x, y;
 };
-inline DevicePoint projectToPlane(const cMuunnettuIkkuna& view, const Vector& p) {
-  const Matrix& m = keptProduct(view);
+inline DevicePoint projectWith(const Matrix& m, const Vector& p) {
   const double x = dot(m[0], p), y = dot(m[1], p), w = dot(m[3], p);
   if (-0.00001 < w && w < 0.00001) return DevicePoint{100.0, 100.0};
   if (w == 1.0) return DevicePoint{x, y};
   return DevicePoint{x / w, y / w};
 }
+inline DevicePoint projectToPlane(const cMuunnettuIkkuna& view, const Vector& p) {
+  return projectWith(keptProduct(view), p);
+}
+
+inline bool inPixelRange(double c) { return c >= -32768.0 && c <= 32767.0; }
+// roundToPixel for a value in range, which is neither NaN nor in need of
+// saturating: half away from zero, then truncated.
+inline int nearestPixel(double c) { return static_cast<int>(c >= 0.0 ? c + 0.5 : c - 0.5); }
 
 Pixel projectPoint(const cMuunnettuIkkuna& view, const Vector& p);
 
@@ -90,13 +97,53 @@ inline void lineToPoint(cMuunnettuIkkuna& view, const Vector& p) {
   const double x0 = view.lastPixelX, y0 = view.lastPixelY;
   view.lastPixelX = v.x;
   view.lastPixelY = v.y;
-  auto inRange = [](double c) { return c >= -32768.0 && c <= 32767.0; };
-  if (!(inRange(x0) && inRange(y0) && inRange(v.x) && inRange(v.y))) return lineToFar(view, x0, y0, v.x, v.y);
-  // roundToPixel for a value in range, which is neither NaN nor in need of
-  // saturating: half away from zero, then truncated.
-  auto nearest = [](double c) { return static_cast<int>(c >= 0.0 ? c + 0.5 : c - 0.5); };
-  host::LineTo(view.surface, nearest(v.x), nearest(v.y));
+  if (!(inPixelRange(x0) && inPixelRange(y0) && inPixelRange(v.x) && inPixelRange(v.y))) {
+    return lineToFar(view, x0, y0, v.x, v.y);
+  }
+  host::LineTo(view.surface, nearestPixel(v.x), nearestPixel(v.y));
 }
+
+// lineToPoint for many points in a row, pixel for pixel the same lines and
+// the same current position afterwards, at a fraction of the cost per point:
+// the product is read once, and the pixels go to the surface in batches
+// (Polyline), which look up the DC, its pen and its clip once a batch. The
+// lines reach the surface at the latest when the run ends, so while it is
+// open nothing else may draw on the view's surface, move its current
+// position or change the view's matrices.
+class LineRun {
+ public:
+  explicit LineRun(cMuunnettuIkkuna& view);
+  ~LineRun();
+  LineRun(const LineRun&) = delete;
+  LineRun& operator=(const LineRun&) = delete;
+
+  void to(const Vector& p) {
+    if (traced_) return lineToTraced(view_, p);
+    const DevicePoint v = projectWith(product_, p);
+    const double x0 = lastX_, y0 = lastY_;
+    lastX_ = v.x;
+    lastY_ = v.y;
+    // The start was in range when it was the end of the line before.
+    const bool fromInRange = lastInRange_;
+    lastInRange_ = inPixelRange(v.x) && inPixelRange(v.y);
+    if (!(fromInRange && lastInRange_)) return far(x0, y0, v.x, v.y);
+    points_[count_++] = host::POINT{nearestPixel(v.x), nearestPixel(v.y)};
+    if (count_ == CAPACITY) flush();
+  }
+
+ private:
+  static constexpr int CAPACITY = 128;
+  void flush();
+  void far(double x0, double y0, double x1, double y1);
+
+  cMuunnettuIkkuna& view_;
+  const Matrix& product_;
+  bool traced_;
+  bool lastInRange_;
+  double lastX_, lastY_;
+  int count_ = 1;  // points_[0] is the surface's current position
+  host::POINT points_[CAPACITY];
+};
 
 // White text on a black box, its top-left corner at the point's pixel.
 void drawLabel(cMuunnettuIkkuna& view, const Vector& p, std::string_view text);

@@ -4,12 +4,14 @@
 
 #include "host/gdi.h"
 
-// The linker sends every call of host::LineTo (mangled as below) to the
-// wrapper, and the wrapper's call of the "real" name to the original; the
-// linker chooses these reserved names.
+// The linker sends every call of host::LineTo and host::Polyline (mangled
+// as below) to the wrappers, and the wrappers' calls of the "real" names to
+// the originals; the linker chooses these reserved names.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" host::BOOL __real__ZN4host6LineToEtii(host::HDC dc, int x, int y);
 extern "C" host::BOOL __wrap__ZN4host6LineToEtii(host::HDC dc, int x, int y);
+extern "C" host::BOOL __real__ZN4host8PolylineEtPKNS_5POINTEi(host::HDC dc, const host::POINT* points, int count);
+extern "C" host::BOOL __wrap__ZN4host8PolylineEtPKNS_5POINTEi(host::HDC dc, const host::POINT* points, int count);
 // NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
@@ -51,6 +53,15 @@ extern "C" host::BOOL __wrap__ZN4host6LineToEtii(host::HDC dc, int x, int y) {
   host::GetCurrentPositionEx(dc, &from);
   const host::BOOL drawn = __real__ZN4host6LineToEtii(dc, x, y);
   if (drawn && (from.x != x || from.y != y)) record(dc, from, x, y);
+  return drawn;
+}
+
+extern "C" host::BOOL __wrap__ZN4host8PolylineEtPKNS_5POINTEi(host::HDC dc, const host::POINT* points, int count) {
+  const host::BOOL drawn = __real__ZN4host8PolylineEtPKNS_5POINTEi(dc, points, count);
+  if (!recordingOn || !drawn) return drawn;
+  for (int i = 1; i < count; ++i) {
+    if (points[i - 1] != points[i]) record(dc, points[i - 1], points[i].x, points[i].y);
+  }
   return drawn;
 }
 

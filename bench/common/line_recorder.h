@@ -1,8 +1,8 @@
-// Records the lines the program draws through host::LineTo, in screen
-// pixels, so that the peers can draw the very same lines. The programs that
-// use it link with the linker's --wrap of host::LineTo (see
-// bench/CMakeLists.txt); while nothing records, the wrapper only passes the
-// call on.
+// Records the lines the program draws through host::LineTo and
+// host::Polyline, in screen pixels, so that the peers can draw the very
+// same lines. The programs that use it link with the linker's --wrap of
+// both (see bench/CMakeLists.txt); while nothing records, the wrappers only
+// pass the call on.
 #pragma once
 
 #include <vector>

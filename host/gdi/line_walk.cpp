@@ -239,7 +239,93 @@ void DrawInBox(detail::Framebuffer& target, const Line& line, const RECT& box, s
   WalkFastAny(target, line, walk, pixel, op);
 }
 
+template <Rop2 op>
+void PolylineInBox(detail::Framebuffer& target, const RECT& box, const POINT* points, int count, POINT origin,
+                   std::uint32_t pixel) {
+  auto inside = [&box](std::int64_t x, std::int64_t y) {
+    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+  };
+  const std::int64_t ox = origin.x, oy = origin.y;
+  std::int64_t x0 = points[0].x + ox, y0 = points[0].y + oy;
+  // The walk of a line inside the box is inlined here with the operation
+  // known, as DrawLineInBox inlines the one-step line: most lines of a
+  // curve are a few pixels long.
+  for (int i = 1; i < count; ++i) {
+    const std::int64_t x1 = points[i].x + ox, y1 = points[i].y + oy;
+    const std::int64_t dx = x1 - x0, dy = y1 - y0;
+    const bool oneStep = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+    if (oneStep && inside(x0, y0)) {
+      if (dx != 0 || dy != 0) {
+        std::uint32_t* p = target.row(static_cast<int>(y0)) + x0;
+        *p = ApplyRop2(op, *p, pixel);
+      }
+    } else if (inside(x0, y0) && inside(x1, y1)) {
+      const Line line = Canonical(x0, y0, x1, y1);
+      WalkFast<op>(target, line, Start(line, line.firstStep, line.lastStep), pixel);
+    } else {
+      DrawLongerInBox(target, box, x0, y0, x1, y1, pixel, op);
+    }
+    x0 = x1;
+    y0 = y1;
+  }
+}
+
+// A line with both ends in one rectangle of the clip has all its pixels
+// there, and the rectangles do not overlap: it is drawn as on a clip of
+// that rectangle alone. Consecutive lines of a curve mostly share one.
+template <Rop2 op>
+void PolylineInRegion(detail::Framebuffer& target, const detail::Region& clip, const POINT* points, int count,
+                      POINT origin, std::uint32_t pixel) {
+  const RECT picture{0, 0, target.width, target.height};
+  auto holds = [](const RECT& box, std::int64_t x, std::int64_t y) {
+    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+  };
+  RECT box{};  // the part that held the line before
+  const std::int64_t ox = origin.x, oy = origin.y;
+  std::int64_t x0 = points[0].x + ox, y0 = points[0].y + oy;
+  for (int i = 1; i < count; ++i) {
+    const std::int64_t x1 = points[i].x + ox, y1 = points[i].y + oy;
+    bool inOne = holds(box, x0, y0) && holds(box, x1, y1);
+    for (std::size_t k = 0; !inOne && k < clip.rects().size(); ++k) {
+      const RECT part = detail::IntersectRects(clip.rects()[k], picture);
+      inOne = holds(part, x0, y0) && holds(part, x1, y1);
+      if (inOne) box = part;
+    }
+    if (inOne) {
+      DrawLineInBox(target, box, x0, y0, x1, y1, pixel, op);
+    } else {
+      DrawLine(target, clip, x0, y0, x1, y1, pixel, op);
+    }
+    x0 = x1;
+    y0 = y1;
+  }
+}
+
 }  // namespace
+
+void DrawPolyline(detail::Framebuffer& target, const detail::Region& clip, const POINT* points, int count, POINT origin,
+                  std::uint32_t pixel, Rop2 op) {
+  switch (op) {
+    case Rop2::Black: return PolylineInRegion<Rop2::Black>(target, clip, points, count, origin, pixel);
+    case Rop2::Not: return PolylineInRegion<Rop2::Not>(target, clip, points, count, origin, pixel);
+    case Rop2::XorPen: return PolylineInRegion<Rop2::XorPen>(target, clip, points, count, origin, pixel);
+    case Rop2::Nop: return;
+    case Rop2::CopyPen: return PolylineInRegion<Rop2::CopyPen>(target, clip, points, count, origin, pixel);
+    case Rop2::White: return PolylineInRegion<Rop2::White>(target, clip, points, count, origin, pixel);
+  }
+}
+
+void DrawPolylineInBox(detail::Framebuffer& target, const RECT& box, const POINT* points, int count, POINT origin,
+                       std::uint32_t pixel, Rop2 op) {
+  switch (op) {
+    case Rop2::Black: return PolylineInBox<Rop2::Black>(target, box, points, count, origin, pixel);
+    case Rop2::Not: return PolylineInBox<Rop2::Not>(target, box, points, count, origin, pixel);
+    case Rop2::XorPen: return PolylineInBox<Rop2::XorPen>(target, box, points, count, origin, pixel);
+    case Rop2::Nop: return;
+    case Rop2::CopyPen: return PolylineInBox<Rop2::CopyPen>(target, box, points, count, origin, pixel);
+    case Rop2::White: return PolylineInBox<Rop2::White>(target, box, points, count, origin, pixel);
+  }
+}
 
 void DrawLine(detail::Framebuffer& target, const detail::Region& clip, std::int64_t x0, std::int64_t y0,
               std::int64_t x1, std::int64_t y1, std::uint32_t pixel, Rop2 op) {

@@ -47,4 +47,13 @@ inline void DrawLineInBox(detail::Framebuffer& target, const RECT& box, std::int
   }
 }
 
+// The lines from points[0] through points[count - 1] (count >= 2), each
+// moved by origin into target coordinates, on clip: the pixels DrawLine
+// gives each of them in turn.
+void DrawPolyline(detail::Framebuffer& target, const detail::Region& clip, const POINT* points, int count, POINT origin,
+                  std::uint32_t pixel, Rop2 op);
+// The same on the one-rectangle clip box, as DrawLineInBox.
+void DrawPolylineInBox(detail::Framebuffer& target, const RECT& box, const POINT* points, int count, POINT origin,
+                       std::uint32_t pixel, Rop2 op);
+
 }  // namespace host::gdi

@@ -30,6 +30,20 @@ BOOL LineTo(HDC dc, int x, int y) {
   return TRUE;
 }
 
+BOOL Polyline(HDC dc, const POINT* points, int count) {
+  if (points == nullptr || count < 2) return FALSE;
+  gdi::DCObject* object = gdi::LookupDC(dc);
+  if (object == nullptr) return FALSE;
+  const gdi::LineStyle& style = gdi::CurrentLineStyle(*object);
+  if (!style.draws) return TRUE;
+  if (style.oneBox) {
+    gdi::DrawPolylineInBox(*object->target, style.box, points, count, object->origin, style.pixel, style.op);
+    return TRUE;
+  }
+  gdi::DrawPolyline(*object->target, object->clip, points, count, object->origin, style.pixel, style.op);
+  return TRUE;
+}
+
 BOOL GetCurrentPositionEx(HDC dc, POINT* out) {
   const gdi::DCObject* object = gdi::LookupDC(dc);
   if (object == nullptr || out == nullptr) return FALSE;

@@ -1,10 +1,12 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "host/gdi.h"
 #include "support/pixel_art.h"
 #include "view/projection.h"
+#include "view/trace.h"
 
 namespace {
 
@@ -80,6 +82,55 @@ TEST_F(Primitives, InfinityPointContinuesFromPixel100) {
   host::POINT at;
   host::GetCurrentPositionEx(canvas_.dc(), &at);
   EXPECT_EQ(at, (host::POINT{100, 100}));
+}
+
+// A run of lines draws what lineToPoint draws point by point: the same
+// pixels, the same current position and the same last point afterwards,
+// over more points than one batch holds, through points beyond the pixel
+// range, not finite, or at infinity (w near 0), and with a trace watching.
+TEST(LineRuns, DrawWhatLineToPointDraws) {
+  std::vector<Vector> points;
+  for (int i = 0; i < 300; ++i) {
+    const double t = 0.05 * i;
+    points.emplace_back(20 + 15 * std::cos(t), 12 + 9 * std::sin(1.3 * t), 0, 1);
+    if (i == 40) points.emplace_back(1e12, 5e11, 0, 1);
+    if (i == 41) points.emplace_back(-4e11, 3, 0, 1);
+    if (i == 150) points.emplace_back(NAN, 4, 0, 1);
+    if (i == 151) points.emplace_back(3, 4, 0, 1e-7);
+    if (i == 200) points.emplace_back(30, 40000, 0, 1);
+  }
+  for (bool traced : {false, true}) {
+    SCOPED_TRACE(traced ? "traced" : "not traced");
+    MemoryCanvas byPoint(40, 25), byRun(40, 25);
+    cMuunnettuIkkuna pointView, runView;
+    pointView.surface = byPoint.dc();
+    runView.surface = byRun.dc();
+    DrawTrace pointTrace, runTrace;
+    if (traced) {
+      pointView.trace = &pointTrace;
+      runView.trace = &runTrace;
+    }
+    for (host::HDC dc : {byPoint.dc(), byRun.dc()}) host::SelectObject(dc, host::GetStockObject(host::WHITE_PEN));
+    moveToPoint(pointView, points[0]);
+    moveToPoint(runView, points[0]);
+    for (std::size_t i = 1; i < points.size(); ++i) lineToPoint(pointView, points[i]);
+    {
+      LineRun run(runView);
+      for (std::size_t i = 1; i < points.size(); ++i) run.to(points[i]);
+    }
+    EXPECT_EQ(byRun.pixels().pixels, byPoint.pixels().pixels);
+    host::POINT pointAt, runAt;
+    host::GetCurrentPositionEx(byPoint.dc(), &pointAt);
+    host::GetCurrentPositionEx(byRun.dc(), &runAt);
+    EXPECT_EQ(runAt, pointAt);
+    EXPECT_EQ(runView.lastPixelX, pointView.lastPixelX);
+    EXPECT_EQ(runView.lastPixelY, pointView.lastPixelY);
+    EXPECT_EQ(runTrace.steps.size(), pointTrace.steps.size());
+    // The run goes on from where it left the surface, as a point would.
+    lineToPoint(pointView, Vector(2, 2, 0, 1));
+    lineToPoint(runView, Vector(2, 2, 0, 1));
+    EXPECT_EQ(byRun.pixels().pixels, byPoint.pixels().pixels);
+  }
 }
 
 TEST(PenSlots, SelectAndRestoreDoNotNest) {

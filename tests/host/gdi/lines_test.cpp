@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "host/detail/surface_dc.h"
 #include "host/gdi.h"
@@ -351,6 +352,53 @@ TEST(Lines, ARegionOfSeveralRectanglesDrawsEachVisiblePixelOnce) {
   }
   EXPECT_TRUE(DeleteDC(wholeDC));
   EXPECT_TRUE(DeleteDC(holedDC));
+}
+
+// Polyline is MoveToEx and LineTo over the same points, on one rectangle
+// and on a region of several, in copy and in inverting mode (which shows a
+// pixel drawn twice), with short and long lines, lines of no length and
+// points outside the picture; the current position stays where it was.
+TEST(Lines, PolylineDrawsWhatMoveToAndLineToDraw) {
+  detail::Region holed(RECT{0, 0, 60, 40});
+  holed.subtract(RECT{10, 5, 25, 30});
+  holed.subtract(RECT{30, 20, 70, 25});
+  std::mt19937 random(4242);
+  std::uniform_int_distribution<int> far(-30, 90), step(-2, 2), kind(0, 3);
+  for (const detail::Region& visible : {detail::Region(RECT{0, 0, 60, 40}), holed}) {
+    for (int mode : {R2_COPYPEN, R2_NOT}) {
+      SCOPED_TRACE(::testing::Message() << visible.rects().size() << " rectangles, mode " << mode);
+      detail::Framebuffer byLines(60, 40, 0x00FF00), byPolyline(60, 40, 0x00FF00);
+      HDC linesDC = detail::CreateSurfaceDC(&byLines, POINT{0, 0}, visible);
+      HDC polylineDC = detail::CreateSurfaceDC(&byPolyline, POINT{0, 0}, visible);
+      for (HDC dc : {linesDC, polylineDC}) {
+        SelectWhitePen(dc);
+        SetROP2(dc, mode);
+      }
+      MoveToEx(polylineDC, 7, 9, nullptr);
+      for (int n = 0; n < 20; ++n) {
+        std::vector<POINT> points{{far(random), far(random)}};
+        for (int i = 0; i < 40; ++i) {
+          const POINT& last = points.back();
+          // Mostly the short steps of a curve, now and then a long line.
+          points.push_back(kind(random) == 0 ? POINT{far(random), far(random)}
+                                             : POINT{last.x + step(random), last.y + step(random)});
+        }
+        MoveToEx(linesDC, points[0].x, points[0].y, nullptr);
+        for (std::size_t i = 1; i < points.size(); ++i) LineTo(linesDC, points[i].x, points[i].y);
+        EXPECT_TRUE(Polyline(polylineDC, points.data(), static_cast<int>(points.size())));
+      }
+      ASSERT_EQ(byPolyline.pixels, byLines.pixels);
+      POINT at;
+      GetCurrentPositionEx(polylineDC, &at);
+      EXPECT_EQ(at, (POINT{7, 9}));
+      const POINT one{3, 3};
+      EXPECT_FALSE(Polyline(polylineDC, &one, 1));
+      EXPECT_FALSE(Polyline(polylineDC, nullptr, 2));
+      EXPECT_EQ(byPolyline.pixels, byLines.pixels);
+      EXPECT_TRUE(DeleteDC(linesDC));
+      EXPECT_TRUE(DeleteDC(polylineDC));
+    }
+  }
 }
 
 }  // namespace
