@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/dialog/help_file.h"
-#include "host/dialog/help_layout.h"
-#include "host/dialog/help_viewer.h"
+#include "host/help/help_file.h"
+#include "host/help/help_layout.h"
+#include "host/help/help_viewer.h"
 #include "host/messages.h"
 #include "host/testing_screen.h"
 #include "host/user.h"

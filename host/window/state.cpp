@@ -4,8 +4,8 @@
 #include <cassert>
 
 #include "host/detail/handles.h"
-#include "host/dialog/system_start.h"
 #include "host/gdi.h"
+#include "host/start/system_start.h"
 
 namespace host::window {
 namespace {

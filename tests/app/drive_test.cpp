@@ -9,7 +9,7 @@
 
 #include "core/app_state.h"
 #include "core/command_ids.h"
-#include "host/dialog/menu_view.h"
+#include "host/menu/menu_view.h"
 #include "host/messages.h"
 #include "host/replay.h"
 #include "host/user.h"

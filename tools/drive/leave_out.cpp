@@ -4,8 +4,8 @@
 
 #include "core/app_state.h"
 #include "core/command_ids.h"
-#include "host/dialog/menu_session.h"
-#include "host/dialog/menu_view.h"
+#include "host/menu/menu_session.h"
+#include "host/menu/menu_view.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "tools/drive/targets.h"

@@ -4,7 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/command_ids.h"
-#include "host/dialog/menu_session.h"
+#include "host/menu/menu_session.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "tools/drive/decoder.h"

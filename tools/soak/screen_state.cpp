@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "host/dialog/menu_session.h"
+#include "host/menu/menu_session.h"
 #include "host/messages.h"
 #include "host/user.h"
 #include "tools/drive/targets.h"
