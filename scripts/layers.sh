@@ -75,8 +75,7 @@ while IFS= read -r line; do
         from_level=$(host_level "${file#host/}")
         to_level=$(host_level "${include#host/}")
         if [ -n "$from_level" ] && [ -n "$to_level" ] && [ "$to_level" -gt "$from_level" ]; then
-          [ "$file:$include" = "host/window/state.cpp:host/start/system_start.h" ] ||
-            complain "$file" "$include" "host/${file#host/} is under host/${include#host/}"
+          complain "$file" "$include" "host/${file#host/} is under host/${include#host/}"
         fi
       fi
       ;;&

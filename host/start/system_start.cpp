@@ -8,10 +8,13 @@
 #include "host/help/help_viewer.h"
 #include "host/menu/menu_bar.h"
 #include "host/menu/menu_session.h"
+#include "host/window/state.h"
 
-namespace host::dialog {
+namespace host {
+namespace {
 
-void StartDialogSystem() {
+void StartLayersAbove() {
+  using namespace dialog;
   RegisterButtonClass();
   RegisterEditClass();
   RegisterStaticClass();
@@ -23,4 +26,11 @@ void StartDialogSystem() {
   RegisterMenusReplayCommand();
 }
 
-}  // namespace host::dialog
+}  // namespace
+
+void StartSystem(std::unique_ptr<Presenter> presenter, int width, int height) {
+  window::SetStartAbove(StartLayersAbove);
+  window::Start(std::move(presenter), width, height);
+}
+
+}  // namespace host

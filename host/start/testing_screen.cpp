@@ -1,13 +1,14 @@
 #include "host/testing_screen.h"
 
 #include "host/detail/window_hooks.h"
+#include "host/start/system_start.h"
 #include "host/window/state.h"
 
 namespace host::testing {
 
 using namespace window;
 
-void StartHeadlessScreen(int width, int height) { Start(CreateHeadlessPresenter(), width, height); }
+void StartHeadlessScreen(int width, int height) { StartSystem(CreateHeadlessPresenter(), width, height); }
 
 void StopScreen() { Stop(); }
 

@@ -6,6 +6,7 @@
 #include "host/platform.h"
 #include "host/presenter.h"
 #include "host/record.h"
+#include "host/start/system_start.h"
 #include "host/window/lesson_source.h"
 #include "host/window/replay_internal.h"
 #include "host/window/screen_guard.h"
@@ -138,7 +139,7 @@ int RunHost(const HostOptions& options, HostProgram program) {
     replay::LessonScreen(lesson, &startWidth, &startHeight);
     lessonSource = window::LessonSource(lesson, guard, replaySource, shape.width, shape.height);
   }
-  window::Start(std::move(guarded), startWidth, startHeight);
+  StartSystem(std::move(guarded), startWidth, startHeight);
   window::sys().zoom = shape.zoom;
   window::sys().source = lessonSource ? lessonSource.get() : replaySource;
   int status = program(GetProgramInstance(), SW_SHOWNORMAL);
