@@ -2,9 +2,9 @@
 # Checks that the includes run the way docs/architecture.md draws the
 # layers: each folder of the program includes only the folders under it and
 # the host's public headers (host/*.h), the host's lower layers never
-# include its upper ones, and nothing outside host/ reaches into
-# host/detail/. Prints every include against the directions and fails on
-# any.
+# include its upper ones, nothing outside host/ reaches into host/detail/,
+# and only the host's own tests include more than its public headers.
+# Prints every include against the directions and fails on any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -75,7 +75,9 @@ while IFS= read -r line; do
         from_level=$(host_level "${file#host/}")
         to_level=$(host_level "${include#host/}")
         if [ -n "$from_level" ] && [ -n "$to_level" ] && [ "$to_level" -gt "$from_level" ]; then
-          complain "$file" "$include" "host/${file#host/} is under host/${include#host/}"
+          from_folder=${file#host/}
+          to_folder=${include#host/}
+          complain "$file" "$include" "host/${from_folder%%/*} is under host/${to_folder%%/*}"
         fi
       fi
       ;;&
@@ -83,6 +85,18 @@ while IFS= read -r line; do
       if [ -n "${allowed[$from]+set}" ]; then
         complain "$file" "$include" "the program includes only the host's public headers"
       fi
+      # Tools, fuzzers, benchmarks and the program's tests see the host as
+      # the program does (host/testing.h holds what they need besides);
+      # only the host's own tests and the test pixels' helpers read its
+      # insides.
+      case $file in
+        tools/* | fuzz/* | bench/* | tests/*)
+          case $file in
+            tests/host/* | tests/support/*) ;;
+            *) complain "$file" "$include" "only the host's own tests include more than its public headers" ;;
+          esac
+          ;;
+      esac
       if [[ $file =~ ^host/[^/]+\.h$ ]]; then
         complain "$file" "$include" "a public header of the host needs only public headers"
       fi

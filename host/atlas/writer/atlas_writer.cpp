@@ -1,4 +1,4 @@
-#include "atlas_writer.h"
+#include "host/atlas/writer/atlas_writer.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "code_points.h"
+#include "host/atlas/writer/code_points.h"
 
 #include <algorithm>
 

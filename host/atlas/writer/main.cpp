@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "atlas_writer.h"
-#include "code_points.h"
+#include "host/atlas/writer/atlas_writer.h"
+#include "host/atlas/writer/code_points.h"
 #include "host/gdi/font_face.h"
 
 namespace {
