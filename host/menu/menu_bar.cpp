@@ -27,33 +27,17 @@ void PaintBar(HWND window, HMENU menu, HDC dc, const RECT& bar) {
   PaintMenuBarItems(dc, bar, ShapeOfMenu(menu), HighlightedBarItem(window));
 }
 
-void Json(std::ostream& out, const std::string& text) {
-  static const char* hex = "0123456789abcdef";
-  out << '"';
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out << '\\' << ch;
-    } else if (c < 0x20) {
-      out << "\\u00" << hex[c >> 4] << hex[c & 0xF];
-    } else {
-      out << ch;
-    }
-  }
-  out << '"';
-}
-
 void Item(std::ostream& out, HWND window, long popup, std::size_t index, const MenuItemView& item, const RECT* shown) {
   const bool isPopup = (item.flags & MF_POPUP) != 0;
   out << "{\"window\":" << window << ",\"popup\":" << popup << ",\"item\":" << index
       << ",\"id\":" << (isPopup ? -1L : static_cast<long>(item.id)) << ",\"text\":";
-  Json(out, item.text);
+  replay::WriteJsonString(out, item.text);
   out << ",\"checked\":" << ((item.flags & MF_CHECKED) ? "true" : "false")
       << ",\"enabled\":" << ((item.flags & (MF_GRAYED | MF_DISABLED)) ? "false" : "true") << ",\"rect\":";
   if (shown == nullptr) {
     out << "null";
   } else {
-    out << '[' << shown->left << ',' << shown->top << ',' << shown->right << ',' << shown->bottom << ']';
+    replay::WriteJsonRect(out, *shown);
   }
   out << "}\n";
 }

@@ -17,27 +17,6 @@ void Inject(const InputEvent& event) {
   sys().input.push_back(event);
 }
 
-namespace {
-
-InputEvent MouseEvent(InputEvent::Type type, int x, int y, MouseButton button) {
-  InputEvent e;
-  e.type = type;
-  e.x = x;
-  e.y = y;
-  e.button = button;
-  return e;
-}
-
-InputEvent KeyEvent(InputEvent::Type type, WORD key, char32_t character) {
-  InputEvent e;
-  e.type = type;
-  e.key = key;
-  e.character = character;
-  return e;
-}
-
-}  // namespace
-
 void MoveMouse(int x, int y) { Inject(MouseEvent(InputEvent::Type::MouseMove, x, y, MouseButton::Left)); }
 
 void PressMouse(int x, int y, MouseButton button) { Inject(MouseEvent(InputEvent::Type::MouseDown, x, y, button)); }
@@ -70,20 +49,9 @@ void PressKey(WORD key, char32_t character, unsigned modifiers) {
   }
 }
 
-void TypeText(const std::string& utf8) {
-  InputEvent e;
-  e.type = InputEvent::Type::Text;
-  e.text = utf8;
-  Inject(e);
-}
+void TypeText(const std::string& utf8) { Inject(TextEvent(utf8)); }
 
-void ResizeScreen(int width, int height) {
-  InputEvent e;
-  e.type = InputEvent::Type::Resize;
-  e.width = width;
-  e.height = height;
-  Inject(e);
-}
+void ResizeScreen(int width, int height) { Inject(ResizeEvent(width, height)); }
 
 bool PumpUntilIdle(int* exitCode) {
   EnsureRunning();

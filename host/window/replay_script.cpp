@@ -48,10 +48,7 @@ class ScriptSource : public Script, public window::InputSource, public Context {
       if (kind == ScriptLines::Kind::End) break;
       lineNumber_ = lines_.lineNumber();
       if (kind == ScriptLines::Kind::TypedText) {
-        InputEvent text;
-        text.type = InputEvent::Type::Text;
-        text.text = std::move(line);
-        window::sys().input.push_back(std::move(text));
+        window::sys().input.push_back(TextEvent(std::move(line)));
         return true;
       }
       produced_ = false;

@@ -274,6 +274,9 @@ void MarkActiveChild(Window* clicked);
 void WindowGoing(Window* w);  // before a window is hidden or destroyed
 
 // Input.
+// Puts a message at the end of the queue, at the mouse's place and the
+// present time (PostMessage, and input as it turns into messages).
+void QueueMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void TakeInput(const InputEvent& event);
 // Types the next piece of a Text event's text from *at on; true when all of
 // it is typed.

@@ -72,11 +72,7 @@ void click(host::replay::Context& context, host::HWND dialog, int id) {
   ASSERT_TRUE(host::GetWindowRect(host::GetDlgItem(dialog, id), &r));
   for (const auto type :
        {host::InputEvent::Type::MouseMove, host::InputEvent::Type::MouseDown, host::InputEvent::Type::MouseUp}) {
-    host::InputEvent e;
-    e.type = type;
-    e.x = (r.left + r.right) / 2;
-    e.y = (r.top + r.bottom) / 2;
-    context.Input(e);
+    context.Input(host::MouseEvent(type, (r.left + r.right) / 2, (r.top + r.bottom) / 2));
   }
 }
 
@@ -113,10 +109,7 @@ drive::Action clickAction(host::POINT p) {
 
 drive::Action textAction(const std::string& text) {
   drive::Action a;
-  host::InputEvent e;
-  e.type = host::InputEvent::Type::Text;
-  e.text = text;
-  a.events.push_back(e);
+  a.events.push_back(host::TextEvent(text));
   return a;
 }
 

@@ -106,10 +106,7 @@ std::string DialogScreenTest::TextOf(HWND hwnd) {
 }
 
 void DialogScreenTest::HoldKey(WORD key, bool down) {
-  InputEvent e;
-  e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-  e.key = key;
-  screen::Inject(e);
+  screen::Inject(KeyEvent(down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, key));
 }
 
 RECT ControlRect(HWND control) {

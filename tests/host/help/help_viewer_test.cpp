@@ -98,14 +98,7 @@ TEST_F(HelpViewer, OpensAtTheContentsFollowsLinksScrollsAndGoesBack) {
   EXPECT_EQ(dialog::HelpViewerWindow(), 0);
 }
 
-void Wheel(POINT at, int notches) {
-  InputEvent e;
-  e.type = InputEvent::Type::Wheel;
-  e.x = at.x;
-  e.y = at.y;
-  e.notches = notches;
-  screen::Inject(e);
-}
+void Wheel(POINT at, int notches) { screen::Inject(WheelEvent(at.x, at.y, notches)); }
 
 // Three lines a notch over the page and over its buttons; the page's ends
 // stop it; a wheel turned over another window leaves the viewer alone.
