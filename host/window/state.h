@@ -293,7 +293,8 @@ void CancelTracking();
 // Cursors.
 void ShowCursorShape(HCURSOR cursor);
 void FreeCursors();
-void ChooseHostIcon(HICON icon, bool explicitly);
+// The host's window takes the icon of the first class registered with one.
+void ChooseHostIcon(HICON icon);
 int LoadedCursorCount();
 
 // Menu bar hooks, set by the menu code.

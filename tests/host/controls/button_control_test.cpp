@@ -61,7 +61,8 @@ class Buttons : public DialogScreenTest {
   }
   int Clicks(int id) const {
     int n = 0;
-    for (const Seen& s : Got(WM_COMMAND)) n += static_cast<int>(s.wParam) == id && HIWORD(s.lParam) == BN_CLICKED;
+    for (const LoggedMessage& s : Got(WM_COMMAND))
+      n += static_cast<int>(s.wParam) == id && HIWORD(s.lParam) == BN_CLICKED;
     return n;
   }
   void Forget() {

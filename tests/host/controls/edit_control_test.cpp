@@ -52,7 +52,7 @@ class EditField : public DialogScreenTest {
   }
   int Changes() {
     int n = 0;
-    for (const Seen& s : Got(WM_COMMAND)) n += s.wParam == kEdit && HIWORD(s.lParam) == EN_CHANGE;
+    for (const LoggedMessage& s : Got(WM_COMMAND)) n += s.wParam == kEdit && HIWORD(s.lParam) == EN_CHANGE;
     return n;
   }
 

@@ -38,9 +38,9 @@ class AcceleratorLoop : public DialogScreenTest {
     cell = GetDlgItem(dialog, kCell);
     seen.clear();
   }
-  std::vector<Seen> Accelerated() const {
-    std::vector<Seen> out;
-    for (const Seen& s : Got(WM_COMMAND)) {
+  std::vector<LoggedMessage> Accelerated() const {
+    std::vector<LoggedMessage> out;
+    for (const LoggedMessage& s : Got(WM_COMMAND)) {
       if (s.lParam == MAKELPARAM(0, 1)) out.push_back(s);
     }
     return out;

@@ -29,7 +29,7 @@ const MenuTemplate kMenu{{
 const std::vector<ResourceEntry> kResources{{RT_MENU, "VALIKKO", &kMenu}};
 
 std::deque<std::function<void()>> atIdle;
-std::vector<Seen> windowSeen;
+std::vector<LoggedMessage> windowSeen;
 
 LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   windowSeen.push_back({hwnd, message, wParam, lParam});
@@ -113,14 +113,14 @@ class MenuBar : public DialogScreenTest {
 
   std::vector<std::pair<WPARAM, LPARAM>> MenuCommands() const {
     std::vector<std::pair<WPARAM, LPARAM>> out;
-    for (const Seen& s : windowSeen) {
+    for (const LoggedMessage& s : windowSeen) {
       if (s.message == WM_COMMAND) out.emplace_back(s.wParam, s.lParam);
     }
     return out;
   }
   int Idles() const {
     int n = 0;
-    for (const Seen& s : windowSeen) n += s.message == WM_ENTERIDLE && s.wParam == 2;  // MSGF_MENU
+    for (const LoggedMessage& s : windowSeen) n += s.message == WM_ENTERIDLE && s.wParam == 2;  // MSGF_MENU
     return n;
   }
 
