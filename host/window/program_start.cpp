@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "host/detail/utf8.h"
+
 extern char** environ;
 
 namespace host::dialog {
@@ -29,26 +31,11 @@ std::optional<std::string> FindProgram(const std::string& name, const ProgramEnv
   return FindOnPath(name, *path, env);
 }
 
-// Control characters of a setting would reach the terminal as they are.
-std::string Printable(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c != 0x7F) {
-      out.push_back(static_cast<char>(c));
-      continue;
-    }
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-    out += escaped;
-  }
-  return out;
-}
-
 std::optional<std::string> FindCalculator(const ProgramEnvironment& env) {
   const auto setting = env.variable(kCalculatorSetting);
   if (setting) {
     if (!IsAcceptableProgramSetting(*setting)) {
-      env.report(std::string(kCalculatorSetting) + " \"" + Printable(*setting) +
+      env.report(std::string(kCalculatorSetting) + " \"" + detail::PrintableOnTerminal(*setting) +
                  "\" is refused: it must be a program name or an absolute path with no \"..\", blank or shell "
                  "character");
     } else if (auto found = FindProgram(*setting, env)) {
