@@ -14,10 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/dialog/help_file.h"
-#include "host/dialog/help_layout.h"
-#include "host/dialog/help_viewer.h"
 #include "host/messages.h"
+#include "host/testing.h"
 #include "host/testing_screen.h"
 #include "host/user.h"
 
@@ -31,31 +29,26 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
-void CheckShown(const dialog::HelpDocument& doc) {
-  Require(dialog::ShownHelpPage() < doc.pages.size(), "the viewer shows a page that does not exist");
-  Require(dialog::ShownHelpScroll() >= 0, "the viewer scrolled above its page");
+void CheckShown(const testing::HelpTextSummary& doc) {
+  Require(testing::ShownHelpPage() < doc.pages, "the viewer shows a page that does not exist");
+  Require(testing::ShownHelpScroll() >= 0, "the viewer scrolled above its page");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const dialog::HelpDocument doc = dialog::ParseHelpFile(text);
-  for (const dialog::HelpPage& page : doc.pages) {
-    for (const dialog::HelpBlock& block : page.blocks) {
-      if (block.kind != dialog::HelpBlockKind::Link) continue;
-      Require(block.target < doc.pages.size(), "a link leads nowhere");
-    }
-  }
+  const testing::HelpTextSummary doc = testing::ReadHelpText(text);
+  for (std::size_t target : doc.linkTargets) Require(target < doc.pages, "a link leads nowhere");
   for (const std::string& problem : doc.problems) Require(problem.rfind("line ", 0) == 0, "a problem without its line");
-  if (doc.pages.empty()) return 0;
+  if (doc.pages == 0) return 0;
 
   testing::StartHeadlessScreen(640, 480);
-  Require(dialog::ShowHelp("fuzz.hlp", doc, 0), "the viewer did not open");
+  Require(testing::ShowHelpText("fuzz.hlp", text), "the viewer did not open");
   testing::PumpUntilIdle();
-  HWND viewer = dialog::HelpViewerWindow();
+  HWND viewer = testing::HelpViewerWindow();
   Require(viewer != 0, "no viewer window");
-  Require(dialog::ShownHelpPage() == 0, "the viewer did not open on the contents");
+  Require(testing::ShownHelpPage() == 0, "the viewer did not open on the contents");
   static const WORD kKeys[] = {VK_NEXT, VK_DOWN, VK_END, VK_PRIOR, VK_UP, VK_HOME, VK_NEXT, VK_NEXT};
   for (WORD key : kKeys) {
     testing::PressKey(key);
@@ -68,14 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GetClientRect(viewer, &client);
   POINT origin{0, 0};
   ClientToScreen(viewer, &origin);
-  for (int y = dialog::kHelpButtonStrip + 2; y < client.bottom && dialog::HelpViewerWindow() != 0; y += 7) {
-    testing::Click(origin.x + dialog::kHelpMargin + 2, origin.y + y);
+  const POINT page = testing::HelpPageOrigin();
+  for (int y = page.y + 2; y < client.bottom && testing::HelpViewerWindow() != 0; y += 7) {
+    testing::Click(origin.x + page.x + 2, origin.y + y);
     testing::PumpUntilIdle();
     CheckShown(doc);
   }
-  dialog::CloseHelpViewer();
+  testing::CloseHelpViewer();
   testing::PumpUntilIdle();
-  Require(dialog::HelpViewerWindow() == 0, "the viewer stayed open");
+  Require(testing::HelpViewerWindow() == 0, "the viewer stayed open");
   testing::StopScreen();
   return 0;
 }

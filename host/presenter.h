@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/framebuffer.h"
@@ -44,6 +45,50 @@ struct InputEvent {
   int width = 0, height = 0;
   int notches = 0;
 };
+
+// The events as a presenter, a replay, a test or a driver makes them; a
+// field the kind does not use stays as it is above.
+inline InputEvent MouseEvent(InputEvent::Type type, int x, int y, MouseButton button = MouseButton::Left,
+                             unsigned modifiers = 0) {
+  InputEvent e;
+  e.type = type;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  e.modifiers = modifiers;
+  return e;
+}
+inline InputEvent WheelEvent(int x, int y, int notches, unsigned modifiers = 0) {
+  InputEvent e = MouseEvent(InputEvent::Type::Wheel, x, y, MouseButton::Left, modifiers);
+  e.notches = notches;
+  return e;
+}
+inline InputEvent KeyEvent(InputEvent::Type type, WORD key, char32_t character = 0, unsigned modifiers = 0) {
+  InputEvent e;
+  e.type = type;
+  e.key = key;
+  e.character = character;
+  e.modifiers = modifiers;
+  return e;
+}
+inline InputEvent TextEvent(std::string text) {
+  InputEvent e;
+  e.type = InputEvent::Type::Text;
+  e.text = std::move(text);
+  return e;
+}
+inline InputEvent ResizeEvent(int width, int height) {
+  InputEvent e;
+  e.type = InputEvent::Type::Resize;
+  e.width = width;
+  e.height = height;
+  return e;
+}
+inline InputEvent CloseScreenEvent() {
+  InputEvent e;
+  e.type = InputEvent::Type::CloseScreen;
+  return e;
+}
 
 // A pointer shape: pixels 0x00RRGGBB with 0xFF000000 marking transparent
 // ones. serial names the shape for as long as it lives, so that a presenter

@@ -42,6 +42,10 @@ using Command = std::function<bool(const std::vector<std::string>& words, const 
                                    std::string* error)>;
 // Adds (or replaces) a command. The built-in ones cannot be replaced.
 void RegisterCommand(const std::string& name, Command command);
+// A command that tells of the screen writes JSON lines, as `windows` does:
+// a string quoted and escaped, a rectangle as [left,top,right,bottom].
+void WriteJsonString(std::ostream& out, const std::string& text);
+void WriteJsonRect(std::ostream& out, const RECT& r);
 
 // Turns `key` names into key events: "Enter", "Shift+Tab", "Ctrl+C",
 // "F10", "A".."Z", "Ä", "Ö", "Å" (either case), "0".."9", "Space", "Plus",

@@ -1,5 +1,7 @@
 #include "host/detail/utf8.h"
 
+#include <cstdio>
+
 #include "host/testing.h"
 
 namespace host::detail {
@@ -109,6 +111,20 @@ char32_t FoldCase(char32_t c) {
   // U+00C0..U+00DE are the Latin-1 capitals, all but the multiplication sign.
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
   return c;
+}
+
+std::string PrintableOnTerminal(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c != 0x7F) {
+      out.push_back(static_cast<char>(c));
+      continue;
+    }
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+    out += escaped;
+  }
+  return out;
 }
 
 }  // namespace host::detail

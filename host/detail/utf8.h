@@ -29,6 +29,10 @@ Utf8Char DecodeUtf8(std::string_view text, std::size_t at);
 void AppendUtf8(std::string& out, char32_t codePoint);
 std::string EncodeUtf8(char32_t codePoint);
 
+// Text as a terminal may show it: control characters (an ESC would start a
+// terminal command) as \xNN, everything else as it is.
+std::string PrintableOnTerminal(std::string_view text);
+
 std::size_t CountCodePoints(std::string_view text);
 // Byte offset of every code point boundary, from 0 to text.size(): a text
 // of n code points gives n + 1 offsets.

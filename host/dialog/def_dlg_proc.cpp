@@ -1,7 +1,7 @@
 // DefDlgProc: the dialog procedure first, then the dialog's own defaults.
 #include <cstdint>
 
-#include "host/dialog/control_common.h"
+#include "host/controls/control_common.h"
 #include "host/dialog/dialog_controls.h"
 #include "host/dialog/dialog_manager.h"
 #include "host/dialog/dialog_plan.h"

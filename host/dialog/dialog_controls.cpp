@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "host/controls/button_control.h"
 #include "host/detail/window_hooks.h"
-#include "host/dialog/button_control.h"
 #include "host/dialog/dialog_window.h"
 
 namespace host::dialog {

@@ -1,6 +1,6 @@
 #include "host/dialog/dialog_nav.h"
 
-#include "host/dialog/mnemonic.h"
+#include "host/controls/mnemonic.h"
 #include "host/messages.h"
 
 namespace host::dialog {

@@ -1,6 +1,6 @@
 #include "host/dialog/dialog_window.h"
 
-#include "host/dialog/window_table.h"
+#include "host/controls/window_table.h"
 
 namespace host::dialog {
 namespace {

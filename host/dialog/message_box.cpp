@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "host/controls/button_control.h"
+#include "host/controls/paint_tools.h"
+#include "host/controls/static_control.h"
 #include "host/detail/services.h"
-#include "host/dialog/button_control.h"
 #include "host/dialog/dialog_manager.h"
-#include "host/dialog/paint_tools.h"
-#include "host/dialog/static_control.h"
 #include "host/gdi.h"
 
 namespace host::dialog {

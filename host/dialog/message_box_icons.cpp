@@ -1,6 +1,6 @@
 #include "host/dialog/message_box.h"
 
-#include "host/dialog/paint_tools.h"
+#include "host/controls/paint_tools.h"
 #include "host/gdi.h"
 
 namespace host::dialog {

@@ -77,13 +77,8 @@ char32_t OnlyCodePoint(const char* s) {
   return c.codePoint;
 }
 
-InputEvent Mouse(InputEvent::Type type, int x, int y, int zoom) {
-  InputEvent e;
-  e.type = type;
-  e.x = x / zoom;
-  e.y = y / zoom;
-  e.modifiers = Modifiers(static_cast<Uint16>(SDL_GetModState()));
-  return e;
+InputEvent Mouse(InputEvent::Type type, int x, int y, int zoom, MouseButton button = MouseButton::Left) {
+  return MouseEvent(type, x / zoom, y / zoom, button, Modifiers(static_cast<Uint16>(SDL_GetModState())));
 }
 
 bool Button(Uint8 sdlButton, MouseButton* out) {
@@ -130,10 +125,8 @@ bool TakeTypedText(SDL_Event* text) {
 void Key(const SDL_KeyboardEvent& k, std::deque<InputEvent>* out) {
   WORD key = VirtualKey(k.keysym.sym);
   if (key == 0) return;
-  InputEvent e;
-  e.type = k.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-  e.key = key;
-  e.modifiers = Modifiers(k.keysym.mod);
+  InputEvent e = KeyEvent(k.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, key, 0,
+                          Modifiers(k.keysym.mod));
   if (e.type == InputEvent::Type::KeyUp) {
     out->push_back(e);
     return;
@@ -152,10 +145,7 @@ void Key(const SDL_KeyboardEvent& k, std::deque<InputEvent>* out) {
   }
   out->push_back(e);
   if (extraText.empty()) return;
-  InputEvent text;
-  text.type = InputEvent::Type::Text;
-  text.text = extraText;
-  out->push_back(text);
+  out->push_back(TextEvent(extraText));
 }
 
 }  // namespace
@@ -168,45 +158,28 @@ void TranslateEvent(const SDL_Event& e, int zoom, std::deque<InputEvent>* out) {
       MouseButton button;
       if (!Button(e.button.button, &button)) return;
       auto type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
-      InputEvent m = Mouse(type, e.button.x, e.button.y, zoom);
-      m.button = button;
-      out->push_back(m);
+      out->push_back(Mouse(type, e.button.x, e.button.y, zoom, button));
       return;
     }
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      InputEvent w = Mouse(InputEvent::Type::Wheel, x, y, zoom);
-      w.notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-      if (w.notches != 0) out->push_back(w);
+      const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (notches != 0) {
+        out->push_back(WheelEvent(x / zoom, y / zoom, notches, Modifiers(static_cast<Uint16>(SDL_GetModState()))));
+      }
       return;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: Key(e.key, out); return;
-    case SDL_TEXTINPUT: {
-      InputEvent t;
-      t.type = InputEvent::Type::Text;
-      t.text = e.text.text;
-      out->push_back(t);
-      return;
-    }
+    case SDL_TEXTINPUT: out->push_back(TextEvent(e.text.text)); return;
     case SDL_WINDOWEVENT:
       if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
-      {
-        // The waiter keeps the window within the largest screen (sdl_wait.h).
-        InputEvent r;
-        r.type = InputEvent::Type::Resize;
-        r.width = std::clamp(e.window.data1 / zoom, 1, kLargestScreen);
-        r.height = std::clamp(e.window.data2 / zoom, 1, kLargestScreen);
-        out->push_back(r);
-      }
+      // The waiter keeps the window within the largest screen (sdl_wait.h).
+      out->push_back(ResizeEvent(std::clamp(e.window.data1 / zoom, 1, kLargestScreen),
+                                 std::clamp(e.window.data2 / zoom, 1, kLargestScreen)));
       return;
-    case SDL_QUIT: {
-      InputEvent q;
-      q.type = InputEvent::Type::CloseScreen;
-      out->push_back(q);
-      return;
-    }
+    case SDL_QUIT: out->push_back(CloseScreenEvent()); return;
   }
 }
 

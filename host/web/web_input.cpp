@@ -100,17 +100,12 @@ void Key(const PageEvent& e, std::deque<InputEvent>* out) {
   const bool down = e.kind == kPageKeyDown;
   const bool combination = (e.modifiers & (MOD_CTRL | MOD_ALT)) != 0;
   const char32_t typed = TypedCharacter(e.key);
-  InputEvent k;
-  k.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-  k.key = VirtualKey(e);
-  k.modifiers = static_cast<unsigned>(e.modifiers);
+  InputEvent k = KeyEvent(down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, VirtualKey(e), 0,
+                          static_cast<unsigned>(e.modifiers));
   if (k.key == 0) {
     // A key the host has no name for still types its character, as text.
     if (!down || combination || typed == 0) return;
-    InputEvent t;
-    t.type = InputEvent::Type::Text;
-    t.text = e.key;
-    out->push_back(t);
+    out->push_back(TextEvent(e.key));
     return;
   }
   if (down && !combination) k.character = typed != 0 ? typed : detail::ControlCharacter(k.key);
@@ -118,17 +113,13 @@ void Key(const PageEvent& e, std::deque<InputEvent>* out) {
 }
 
 InputEvent Mouse(InputEvent::Type type, const PageEvent& e) {
-  InputEvent m;
-  m.type = type;
-  m.x = e.x;
-  m.y = e.y;
-  m.modifiers = static_cast<unsigned>(e.modifiers);
+  MouseButton button = MouseButton::Left;
   switch (e.button) {
-    case 1: m.button = MouseButton::Middle; break;
-    case 2: m.button = MouseButton::Right; break;
-    default: m.button = MouseButton::Left; break;
+    case 1: button = MouseButton::Middle; break;
+    case 2: button = MouseButton::Right; break;
+    default: button = MouseButton::Left; break;
   }
-  return m;
+  return MouseEvent(type, e.x, e.y, button, static_cast<unsigned>(e.modifiers));
 }
 
 }  // namespace
@@ -140,14 +131,7 @@ void TranslatePageEvent(const PageEvent& e, std::deque<InputEvent>* out) {
     case kPageMouseUp: out->push_back(Mouse(InputEvent::Type::MouseUp, e)); return;
     case kPageKeyDown:
     case kPageKeyUp: Key(e, out); return;
-    case kPageResize: {
-      InputEvent r;
-      r.type = InputEvent::Type::Resize;
-      r.width = e.width;
-      r.height = e.height;
-      out->push_back(r);
-      return;
-    }
+    case kPageResize: out->push_back(ResizeEvent(e.width, e.height)); return;
   }
 }
 

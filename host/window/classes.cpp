@@ -53,7 +53,7 @@ WORD RegisterClass(const WNDCLASS* wc) {
   cls->atom = sys().nextAtom++;
   if (sys().nextAtom == 0) sys().nextAtom = 0xC000;
   sys().classes.push_back(cls);
-  if (wc->hIcon != 0) ChooseHostIcon(wc->hIcon, false);
+  if (wc->hIcon != 0) ChooseHostIcon(wc->hIcon);
   return cls->atom;
 }
 

@@ -103,9 +103,9 @@ void ShowCursorShape(HCURSOR cursor) {
   s.presenter->SetCursor(c != nullptr ? ImageOf(*c) : CursorImage{});
 }
 
-void ChooseHostIcon(HICON icon, bool explicitly) {
+void ChooseHostIcon(HICON icon) {
   System& s = sys();
-  if (s.iconChosen && !explicitly) return;
+  if (s.iconChosen) return;
   CursorObject* c = Lookup(icon);
   if (c == nullptr || !s.presenter) return;
   s.iconChosen = true;

@@ -85,17 +85,6 @@ Window* MouseTarget(POINT pt, LRESULT* hit) {
   return target;
 }
 
-void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  MSG m;
-  m.hwnd = hwnd;
-  m.message = message;
-  m.wParam = wParam;
-  m.lParam = lParam;
-  m.pt = sys().mouse;
-  m.time = NowTime();
-  sys().queue.push_back(m);
-}
-
 // A second press of the left button soon after the first, at the same
 // place of the same window's frame, is a double-click there. Only the frame
 // has them: no class here asks for double-clicks in its client area.
@@ -148,12 +137,12 @@ void Mouse(const InputEvent& e, UINT clientMessage, bool press) {
   }
   if (hit == HTCLIENT) {
     POINT o = ClientOrigin(*target);
-    Post(target->handle, clientMessage, MouseKeys(), MAKEPOINTLPARAM(pt.x - o.x, pt.y - o.y));
+    QueueMessage(target->handle, clientMessage, MouseKeys(), MAKEPOINTLPARAM(pt.x - o.x, pt.y - o.y));
     return;
   }
   // The non-client messages sit 0x160 below their client twins.
-  Post(target->handle, clientMessage - (WM_MOUSEMOVE - WM_NCMOUSEMOVE), static_cast<WPARAM>(hit),
-       MAKEPOINTLPARAM(pt.x, pt.y));
+  QueueMessage(target->handle, clientMessage - (WM_MOUSEMOVE - WM_NCMOUSEMOVE), static_cast<WPARAM>(hit),
+               MAKEPOINTLPARAM(pt.x, pt.y));
 }
 
 // The wheel turns for the window under the pointer (or the one holding the
@@ -166,10 +155,10 @@ void Wheel(const InputEvent& e) {
   Window* target = MouseTarget(pt, &hit);
   if (target == nullptr || target->isDesktop || e.notches == 0) return;
   const int delta = std::clamp(e.notches, -200, 200) * WHEEL_DELTA;
-  Post(target->handle, WM_MOUSEWHEEL,
-       static_cast<WPARAM>(
-           MAKELPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(static_cast<std::int16_t>(delta)))),
-       MAKEPOINTLPARAM(pt.x, pt.y));
+  QueueMessage(target->handle, WM_MOUSEWHEEL,
+               static_cast<WPARAM>(
+                   MAKELPARAM(static_cast<WORD>(MouseKeys()), static_cast<WORD>(static_cast<std::int16_t>(delta)))),
+               MAKEPOINTLPARAM(pt.x, pt.y));
 }
 
 Window* KeyboardTarget() {
@@ -191,7 +180,7 @@ void Key(const InputEvent& e, bool down) {
   if (alt) lp |= LPARAM{1} << 29;
   if (!down) lp |= LPARAM{3} << 30;
   if (down && !alt) lp = detail::WithKeyMessageCharacter(lp, e.character);
-  Post(target->handle, message, e.key, lp);
+  QueueMessage(target->handle, message, e.key, lp);
 }
 
 void Resize(int width, int height) {
@@ -219,7 +208,7 @@ void CloseScreen() {
     if (IsShown(*top) && top->owner == 0 && (top->style & WS_DISABLED) == 0) tops.push_back(top->handle);
   }
   if (tops.empty() && Find(sys().active) != nullptr) tops.push_back(sys().active);
-  for (HWND h : tops) Post(h, WM_CLOSE, 0, 0);
+  for (HWND h : tops) QueueMessage(h, WM_CLOSE, 0, 0);
 }
 
 }  // namespace
@@ -241,7 +230,7 @@ bool TypeText(const InputEvent& e, std::size_t* at) {
   }
   for (std::size_t n = 0; n < kPiece && *at < e.text.size(); ++n) {
     const detail::Utf8Char c = detail::DecodeUtf8(e.text, *at);
-    Post(target->handle, WM_CHAR, c.codePoint, 1);
+    QueueMessage(target->handle, WM_CHAR, c.codePoint, 1);
     *at += c.length;
   }
   return *at >= e.text.size();

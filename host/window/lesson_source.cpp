@@ -38,11 +38,7 @@ class Lesson : public InputSource, public replay::Context {
     System& s = sys();
     const bool resize = s.screen.width != width_ || s.screen.height != height_;
     if (resize) {
-      InputEvent e;
-      e.type = InputEvent::Type::Resize;
-      e.width = width_;
-      e.height = height_;
-      s.input.push_back(e);
+      s.input.push_back(ResizeEvent(width_, height_));
     }
     guard_->LetGo();
     s.source = next_;

@@ -57,6 +57,18 @@ bool Take(MSG* out, HWND hwnd, UINT first, UINT last, bool remove) {
 }
 
 }  // namespace
+
+void QueueMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG m;
+  m.hwnd = hwnd;
+  m.message = message;
+  m.wParam = wParam;
+  m.lParam = lParam;
+  m.pt = sys().mouse;
+  m.time = NowTime();
+  sys().queue.push_back(m);
+}
+
 }  // namespace host::window
 
 namespace host {
@@ -70,14 +82,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   EnsureRunning();
   if (hwnd != 0 && Find(hwnd) == nullptr) return FALSE;
-  MSG m;
-  m.hwnd = hwnd;
-  m.message = message;
-  m.wParam = wParam;
-  m.lParam = lParam;
-  m.pt = sys().mouse;
-  m.time = NowTime();
-  sys().queue.push_back(m);
+  QueueMessage(hwnd, message, wParam, lParam);
   return TRUE;
 }
 

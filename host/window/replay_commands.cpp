@@ -48,15 +48,6 @@ bool Button(const std::vector<std::string>& words, size_t at, MouseButton* out, 
   return false;
 }
 
-InputEvent Mouse(InputEvent::Type type, int x, int y, MouseButton button) {
-  InputEvent e;
-  e.type = type;
-  e.x = x;
-  e.y = y;
-  e.button = button;
-  return e;
-}
-
 bool Exactly(const std::vector<std::string>& words, size_t count, std::string* error) {
   if (words.size() == count) return true;
   *error = words.size() < count ? "too few words" : "too many words";
@@ -64,21 +55,20 @@ bool Exactly(const std::vector<std::string>& words, size_t count, std::string* e
 }
 
 bool ScreenCommand(const std::vector<std::string>& w, const std::string&, Context& c, std::string* error) {
-  InputEvent e;
-  e.type = InputEvent::Type::Resize;
+  int width = 0, height = 0;
   if (!Exactly(w, 3, error)) return false;
-  if (!Number(w[1], 1, kScreenLimit, &e.width) || !Number(w[2], 1, kScreenLimit, &e.height)) {
+  if (!Number(w[1], 1, kScreenLimit, &width) || !Number(w[2], 1, kScreenLimit, &height)) {
     *error = "expected the screen size W H";
     return false;
   }
-  c.Input(e);
+  c.Input(ResizeEvent(width, height));
   return true;
 }
 
 bool MoveCommand(const std::vector<std::string>& w, const std::string&, Context& c, std::string* error) {
   int x = 0, y = 0;
   if (!Point(w, 1, &x, &y, error) || !Exactly(w, 3, error)) return false;
-  c.Input(Mouse(InputEvent::Type::MouseMove, x, y, MouseButton::Left));
+  c.Input(MouseEvent(InputEvent::Type::MouseMove, x, y, MouseButton::Left));
   return true;
 }
 
@@ -87,22 +77,22 @@ bool ButtonCommand(const std::vector<std::string>& w, Context& c, std::string* e
   int x = 0, y = 0;
   MouseButton button = MouseButton::Left;
   if (!Point(w, 1, &x, &y, error) || !Button(w, 3, &button, error)) return false;
-  c.Input(Mouse(InputEvent::Type::MouseMove, x, y, button));
-  if (down) c.Input(Mouse(InputEvent::Type::MouseDown, x, y, button));
-  if (up) c.Input(Mouse(InputEvent::Type::MouseUp, x, y, button));
+  c.Input(MouseEvent(InputEvent::Type::MouseMove, x, y, button));
+  if (down) c.Input(MouseEvent(InputEvent::Type::MouseDown, x, y, button));
+  if (up) c.Input(MouseEvent(InputEvent::Type::MouseUp, x, y, button));
   return true;
 }
 
 bool DragCommand(const std::vector<std::string>& w, const std::string&, Context& c, std::string* error) {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   if (!Point(w, 1, &x1, &y1, error) || !Point(w, 3, &x2, &y2, error) || !Exactly(w, 5, error)) return false;
-  c.Input(Mouse(InputEvent::Type::MouseMove, x1, y1, MouseButton::Left));
-  c.Input(Mouse(InputEvent::Type::MouseDown, x1, y1, MouseButton::Left));
+  c.Input(MouseEvent(InputEvent::Type::MouseMove, x1, y1, MouseButton::Left));
+  c.Input(MouseEvent(InputEvent::Type::MouseDown, x1, y1, MouseButton::Left));
   for (int i = 1; i <= kDragSteps; ++i) {
-    c.Input(Mouse(InputEvent::Type::MouseMove, x1 + (x2 - x1) * i / kDragSteps, y1 + (y2 - y1) * i / kDragSteps,
-                  MouseButton::Left));
+    c.Input(MouseEvent(InputEvent::Type::MouseMove, x1 + (x2 - x1) * i / kDragSteps, y1 + (y2 - y1) * i / kDragSteps,
+                       MouseButton::Left));
   }
-  c.Input(Mouse(InputEvent::Type::MouseUp, x2, y2, MouseButton::Left));
+  c.Input(MouseEvent(InputEvent::Type::MouseUp, x2, y2, MouseButton::Left));
   return true;
 }
 
@@ -122,10 +112,7 @@ bool TypeCommand(const std::vector<std::string>&, const std::string& rest, Conte
     *error = "type needs the text to type";
     return false;
   }
-  InputEvent e;
-  e.type = InputEvent::Type::Text;
-  e.text = rest;
-  c.Input(e);
+  c.Input(TextEvent(rest));
   return true;
 }
 

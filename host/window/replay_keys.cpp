@@ -104,15 +104,6 @@ bool Key(const std::string& name, bool shift, WORD* key, char32_t* character) {
   return false;
 }
 
-InputEvent KeyEvent(InputEvent::Type type, WORD key, char32_t character, unsigned modifiers) {
-  InputEvent e;
-  e.type = type;
-  e.key = key;
-  e.character = character;
-  e.modifiers = modifiers;
-  return e;
-}
-
 }  // namespace
 
 bool KeyEvents(const std::string& text, std::vector<InputEvent>* out) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/gdi.h"
+#include "host/replay.h"
 #include "host/window/replay_internal.h"
 #include "host/window/state.h"
 
@@ -12,26 +13,6 @@ namespace host::replay {
 namespace {
 
 using window::Window;
-
-void Json(std::ostream& out, const std::string& text) {
-  static const char* hex = "0123456789abcdef";
-  out << '"';
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out << '\\' << ch;
-    } else if (c < 0x20) {
-      out << "\\u00" << hex[c >> 4] << hex[c & 0xF];
-    } else {
-      out << ch;
-    }
-  }
-  out << '"';
-}
-
-void Rect(std::ostream& out, const RECT& r) {
-  out << '[' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom << ']';
-}
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
 
@@ -43,13 +24,13 @@ void WriteOne(std::ostream& out, Window* w) {
   if (w == nullptr) return;
   out << "{\"handle\":" << h << ",\"parent\":" << (window::IsTopLevel(*w) ? 0 : w->parent->handle)
       << ",\"owner\":" << w->owner << ",\"id\":" << w->id << ",\"class\":";
-  Json(out, w->cls->name);
+  WriteJsonString(out, w->cls->name);
   out << ",\"text\":";
-  Json(out, text.data());
+  WriteJsonString(out, text.data());
   out << ",\"rect\":";
-  Rect(out, window::WindowScreenRect(*w));
+  WriteJsonRect(out, window::WindowScreenRect(*w));
   out << ",\"client\":";
-  Rect(out, window::ClientScreenRect(*w));
+  WriteJsonRect(out, window::ClientScreenRect(*w));
   out << ",\"visible\":" << Bool(IsWindowVisible(h)) << ",\"enabled\":" << Bool(IsWindowEnabled(h))
       << ",\"focused\":" << Bool(GetFocus() == h) << ",\"active\":" << Bool(GetActiveWindow() == h) << "}\n";
 }
@@ -66,6 +47,26 @@ void WriteTree(std::ostream& out, HWND h) {
 }
 
 }  // namespace
+
+void WriteJsonString(std::ostream& out, const std::string& text) {
+  static const char* hex = "0123456789abcdef";
+  out << '"';
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out << '\\' << ch;
+    } else if (c < 0x20) {
+      out << "\\u00" << hex[c >> 4] << hex[c & 0xF];
+    } else {
+      out << ch;
+    }
+  }
+  out << '"';
+}
+
+void WriteJsonRect(std::ostream& out, const RECT& r) {
+  out << '[' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom << ']';
+}
 
 bool WriteScreenPng(const RECT& area, const std::string& path) {
   const detail::Framebuffer& screen = window::sys().screen;

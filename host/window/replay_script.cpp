@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "host/detail/utf8.h"
 #include "host/replay.h"
 #include "host/window/replay_internal.h"
 #include "host/window/replay_lines.h"
@@ -14,21 +15,7 @@
 namespace host::replay {
 namespace {
 
-// A script's bytes as a terminal may show them: control characters (an
-// ESC would start a terminal command) as \xNN.
-std::string Printable(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c != 0x7F) {
-      out.push_back(static_cast<char>(c));
-      continue;
-    }
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-    out += escaped;
-  }
-  return out;
-}
+using detail::PrintableOnTerminal;
 
 // A signal that asks the program to end stops the script as well; only a
 // waiting presenter would look at it otherwise.
@@ -48,17 +35,14 @@ class ScriptSource : public Script, public window::InputSource, public Context {
       if (kind == ScriptLines::Kind::End) break;
       lineNumber_ = lines_.lineNumber();
       if (kind == ScriptLines::Kind::TypedText) {
-        InputEvent text;
-        text.type = InputEvent::Type::Text;
-        text.text = std::move(line);
-        window::sys().input.push_back(std::move(text));
+        window::sys().input.push_back(TextEvent(std::move(line)));
         return true;
       }
       produced_ = false;
       bool quit = false;
       std::string error;
       if (!RunLine(line, *this, &quit, &error)) {
-        std::fprintf(stderr, "replay: line %d: %s\n", lineNumber_, Printable(error).c_str());
+        std::fprintf(stderr, "replay: line %d: %s\n", lineNumber_, PrintableOnTerminal(error).c_str());
         failed_ = true;
         ended_ = true;
         return false;
@@ -119,7 +103,7 @@ std::unique_ptr<Script> OpenScript(const std::string& path, std::string* error) 
   auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
   if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || !*file ||
       (S_ISREG(st.st_mode) && (file->peek(), file->bad()))) {
-    *error = "cannot read the script \"" + Printable(path) + "\"";
+    *error = "cannot read the script \"" + PrintableOnTerminal(path) + "\"";
     return nullptr;
   }
   std::istream* in = file.get();

@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "host/detail/handles.h"
-#include "host/dialog/system_start.h"
 #include "host/gdi.h"
 
 namespace host::window {
@@ -42,7 +41,13 @@ void MakeDesktop(int width, int height) {
   s.desktop = w;
 }
 
+// Named by the host's start rather than by an initialiser of the layers
+// above: a static library's initialisers may never run.
+void (*startAbove)() = nullptr;
+
 }  // namespace
+
+void SetStartAbove(void (*start)()) { startAbove = start; }
 
 System& sys() {
   // Never destroyed: when the display goes away the X library calls exit(),
@@ -61,9 +66,7 @@ void Start(std::unique_ptr<Presenter> presenter, int width, int height) {
   s.running = true;
   s.mouse = {width / 2, height / 2};
   InstallSoundService();
-  // The system's own classes (controls, dialogs) and the menu bar: called
-  // directly, as a static library's initialisers may never run.
-  dialog::StartDialogSystem();
+  if (startAbove != nullptr) startAbove();
   InvalidateAll(s.desktop, true);
   AddDirty(RECT{0, 0, width, height});
 }

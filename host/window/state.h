@@ -137,12 +137,21 @@ struct System {
 
 System& sys();
 
-// Starts the window system on presenter's screen (already open) of that size.
+// Starts the window system on presenter's screen (already open) of that
+// size, and then, once the desktop exists, what the layers above add to
+// every start (see SetStartAbove).
 void Start(std::unique_ptr<Presenter> presenter, int width, int height);
+// The layers above the window system (controls, dialogs, menus, the help
+// viewer) have classes and hooks of their own that every start needs. The
+// host's start (host/start/) names what starts them before it starts the
+// window system.
+void SetStartAbove(void (*startAbove)());
 // Ends it: every window, class and cursor goes, silently.
 void Stop();
 // Starts a headless screen when nothing runs yet, so that code called
-// without a run (a test of a single control) still has a desktop.
+// without a run still has a desktop. The layers above start with it once
+// the host's start has named them (a test's screen started and stopped
+// before); until then it is the window system alone.
 void EnsureRunning();
 
 Window* Find(HWND hwnd);  // live windows only
@@ -265,6 +274,9 @@ void MarkActiveChild(Window* clicked);
 void WindowGoing(Window* w);  // before a window is hidden or destroyed
 
 // Input.
+// Puts a message at the end of the queue, at the mouse's place and the
+// present time (PostMessage, and input as it turns into messages).
+void QueueMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void TakeInput(const InputEvent& event);
 // Types the next piece of a Text event's text from *at on; true when all of
 // it is typed.
@@ -281,7 +293,8 @@ void CancelTracking();
 // Cursors.
 void ShowCursorShape(HCURSOR cursor);
 void FreeCursors();
-void ChooseHostIcon(HICON icon, bool explicitly);
+// The host's window takes the icon of the first class registered with one.
+void ChooseHostIcon(HICON icon);
 int LoadedCursorCount();
 
 // Menu bar hooks, set by the menu code.

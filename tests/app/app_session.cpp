@@ -38,30 +38,22 @@ bool runStep(const std::vector<std::string>& words, const std::string&, host::re
   return true;
 }
 
-host::InputEvent mouse(host::InputEvent::Type type, int x, int y) {
-  host::InputEvent e;
-  e.type = type;
-  e.x = x;
-  e.y = y;
-  return e;
-}
-
 }  // namespace
 
-void Input::move(int x, int y) { context_.Input(mouse(host::InputEvent::Type::MouseMove, x, y)); }
+void Input::move(int x, int y) { context_.Input(host::MouseEvent(host::InputEvent::Type::MouseMove, x, y)); }
 
 void Input::click(int x, int y) {
   move(x, y);
-  context_.Input(mouse(host::InputEvent::Type::MouseDown, x, y));
-  context_.Input(mouse(host::InputEvent::Type::MouseUp, x, y));
+  context_.Input(host::MouseEvent(host::InputEvent::Type::MouseDown, x, y));
+  context_.Input(host::MouseEvent(host::InputEvent::Type::MouseUp, x, y));
 }
 
 void Input::drag(int x1, int y1, int x2, int y2) {
   move(x1, y1);
-  context_.Input(mouse(host::InputEvent::Type::MouseDown, x1, y1));
+  context_.Input(host::MouseEvent(host::InputEvent::Type::MouseDown, x1, y1));
   constexpr int steps = 4;
   for (int i = 1; i <= steps; ++i) move(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
-  context_.Input(mouse(host::InputEvent::Type::MouseUp, x2, y2));
+  context_.Input(host::MouseEvent(host::InputEvent::Type::MouseUp, x2, y2));
 }
 
 void Input::key(const std::string& name) {
@@ -70,12 +62,7 @@ void Input::key(const std::string& name) {
   for (const host::InputEvent& e : events) context_.Input(e);
 }
 
-void Input::type(const std::string& text) {
-  host::InputEvent e;
-  e.type = host::InputEvent::Type::Text;
-  e.text = text;
-  context_.Input(e);
-}
+void Input::type(const std::string& text) { context_.Input(host::TextEvent(text)); }
 
 void Input::clickControl(host::HWND dialog, int id) {
   host::RECT r;

@@ -17,6 +17,7 @@
 #include "host/replay.h"
 #include "host/testing.h"
 #include "host/types.h"
+#include "support/screen_colours.h"
 
 // Input of one step, in the order given.
 class Input {
@@ -89,7 +90,7 @@ std::uint32_t controlPixel(host::HWND dialog, int id, int dx, int dy);
 
 }  // namespace session
 
-inline constexpr std::uint32_t GREEN = 0x00FF00;
-inline constexpr std::uint32_t BLACK = 0x000000;
-// What the rubber band looks like on black: it inverts the pixels.
-inline constexpr std::uint32_t INVERTED_BLACK = 0xFFFFFF;
+// The colours the program's tests read back.
+using testsupport::colours::kBlack;
+using testsupport::colours::kGreen;
+using testsupport::colours::kInvertedBlack;

@@ -47,7 +47,7 @@ TEST_F(AppSession, ZoomStopsAtZeroAndAtTheLargestScale) {
                   EXPECT_EQ(messageBoxes()[0].caption, "Vizorurarudidu");
                   EXPECT_EQ(messageBoxes()[0].owner, image());
                   EXPECT_EQ(imageScale(), 30);
-                  EXPECT_EQ(pixelAt(image(), onCube), GREEN) << "drawn again at the start scale";
+                  EXPECT_EQ(pixelAt(image(), onCube), kGreen) << "drawn again at the start scale";
                   EXPECT_EQ(findView(windowSet(), source())->scale, 30) << "only the active window zooms";
                   // 16369 presses reach the limit from 30; one more stays there.
                   repeat(16370, zoomIn, in);
@@ -63,7 +63,7 @@ TEST_F(AppSession, ZoomStopsAtZeroAndAtTheLargestScale) {
                 },
                 [&](Input& in) {
                   EXPECT_EQ(imageScale(), 30);
-                  EXPECT_EQ(pixelAt(image(), onCube), GREEN);
+                  EXPECT_EQ(pixelAt(image(), onCube), kGreen);
                   in.key("l");
                 },
             }),
@@ -92,7 +92,7 @@ TEST_F(AppSession, HundredthFigureIsRefused) {
                   in.move(screenOf(source(), lastCorner).x, screenOf(source(), lastCorner).y);
                 },
                 [&](Input& in) {
-                  EXPECT_EQ(pixelAt(source(), onRubberBand), INVERTED_BLACK);
+                  EXPECT_EQ(pixelAt(source(), onRubberBand), kInvertedBlack);
                   in.click(screenOf(source(), lastCorner));
                 },
                 [&](Input& in) {
@@ -103,11 +103,11 @@ TEST_F(AppSession, HundredthFigureIsRefused) {
                   EXPECT_EQ(messageBoxes()[0].owner, mainDialog());
                   EXPECT_EQ(appState().previewFigure, nullptr);
                   EXPECT_EQ(appState().pointsTaken, 0);
-                  EXPECT_EQ(pixelAt(source(), onRubberBand), BLACK);
+                  EXPECT_EQ(pixelAt(source(), onRubberBand), kBlack);
                   in.key("k");
                 },
                 [](Input& in) {
-                  EXPECT_EQ(pixelAt(image(), Vector(-4, -5, 0, 1)), GREEN) << "the first cube's lower edge";
+                  EXPECT_EQ(pixelAt(image(), Vector(-4, -5, 0, 1)), kGreen) << "the first cube's lower edge";
                   in.key("l");
                 },
             }),

@@ -37,9 +37,7 @@ void clickFileMenu(Input& in) { in.click(mainFrame().left + 31, mainFrame().top 
 // As the window of the screen's close box asks: the injected event is taken
 // with the input of the step, which needs some of its own to run.
 void closeScreen(Input& in) {
-  host::InputEvent e;
-  e.type = host::InputEvent::Type::CloseScreen;
-  host::testing::Inject(e);
+  host::testing::Inject(host::CloseScreenEvent());
   in.move(0, 0);
 }
 

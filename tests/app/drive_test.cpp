@@ -9,9 +9,9 @@
 
 #include "core/app_state.h"
 #include "core/command_ids.h"
-#include "host/dialog/menu_view.h"
 #include "host/messages.h"
 #include "host/replay.h"
+#include "host/testing.h"
 #include "host/user.h"
 #include "tools/drive/decoder.h"
 #include "tools/drive/run.h"
@@ -72,11 +72,7 @@ void click(host::replay::Context& context, host::HWND dialog, int id) {
   ASSERT_TRUE(host::GetWindowRect(host::GetDlgItem(dialog, id), &r));
   for (const auto type :
        {host::InputEvent::Type::MouseMove, host::InputEvent::Type::MouseDown, host::InputEvent::Type::MouseUp}) {
-    host::InputEvent e;
-    e.type = type;
-    e.x = (r.left + r.right) / 2;
-    e.y = (r.top + r.bottom) / 2;
-    context.Input(e);
+    context.Input(host::MouseEvent(type, (r.left + r.right) / 2, (r.top + r.bottom) / 2));
   }
 }
 
@@ -113,10 +109,7 @@ drive::Action clickAction(host::POINT p) {
 
 drive::Action textAction(const std::string& text) {
   drive::Action a;
-  host::InputEvent e;
-  e.type = host::InputEvent::Type::Text;
-  e.text = text;
-  a.events.push_back(e);
+  a.events.push_back(host::TextEvent(text));
   return a;
 }
 
@@ -161,16 +154,15 @@ host::HWND openPopup() {
 // and released where its popup opens.
 drive::Action dragOntoQuitItem(std::size_t pressedItem) {
   const host::HWND main = appState().mainDialog;
-  const std::vector<host::RECT> bar =
-      host::dialog::MenuBarItemRects(main, host::dialog::ShapeOfMenu(host::GetMenu(main)));
+  const std::vector<host::testing::MenuBarItem> bar = host::testing::MenuBarItems(main);
   const auto middle = [](const host::RECT& r) { return host::POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
-  drive::Action a = clickAction(middle(bar[pressedItem]));
+  drive::Action a = clickAction(middle(bar[pressedItem].rect));
   host::InputEvent over = a.events[0];
-  over.x = middle(bar[0]).x;
-  over.y = middle(bar[0]).y;
+  over.x = middle(bar[0].rect).x;
+  over.y = middle(bar[0].rect).y;
   a.events.insert(a.events.begin() + 2, over);
   a.events[3].x = over.x;
-  a.events[3].y = bar[0].bottom + host::dialog::kMenuItemHeight / 2;
+  a.events[3].y = bar[0].rect.bottom + host::testing::MenuPopupItemHeight() / 2;
   return a;
 }
 

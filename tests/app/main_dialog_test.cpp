@@ -145,8 +145,8 @@ TEST_F(AppSession, GridSwitchesOnAndOffInBothWindows) {
   constexpr std::uint32_t GRID = 0x505050;
   EXPECT_EQ(run({
                 [&](Input& in) {
-                  EXPECT_EQ(pixelAt(source(), onGridLine), BLACK);
-                  EXPECT_EQ(pixelAt(image(), onGridLine), BLACK);
+                  EXPECT_EQ(pixelAt(source(), onGridLine), kBlack);
+                  EXPECT_EQ(pixelAt(image(), onGridLine), kBlack);
                   in.menu(CMD_GRID);
                 },
                 [&](Input& in) {
@@ -157,8 +157,8 @@ TEST_F(AppSession, GridSwitchesOnAndOffInBothWindows) {
                 },
                 [&](Input& in) {
                   EXPECT_FALSE(menuChecked(CMD_GRID));
-                  EXPECT_EQ(pixelAt(source(), onGridLine), BLACK);
-                  EXPECT_EQ(pixelAt(image(), onGridLine), BLACK);
+                  EXPECT_EQ(pixelAt(source(), onGridLine), kBlack);
+                  EXPECT_EQ(pixelAt(image(), onGridLine), kBlack);
                   in.key("l");
                 },
             }),

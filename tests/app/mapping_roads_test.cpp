@@ -42,7 +42,7 @@ TEST_F(AppSession, PlacementRoadFollowsTheMouseUntilTheLastClick) {
                 [&](Input& in) {
                   // The band's top edge now runs at the mouse's height.
                   const double middle = (corner.x() + mouse.x()) / 2;
-                  EXPECT_EQ(pixelAt(source(), Vector(middle, mouse.y(), 0, 1)), INVERTED_BLACK);
+                  EXPECT_EQ(pixelAt(source(), Vector(middle, mouse.y(), 0, 1)), kInvertedBlack);
                   EXPECT_EQ(figureCount(), 0);
                   in.click(screenOf(source(), mouse));
                 },
@@ -52,8 +52,8 @@ TEST_F(AppSession, PlacementRoadFollowsTheMouseUntilTheLastClick) {
                   EXPECT_EQ(appState().pointsTaken, 0);
                   EXPECT_EQ(appState().firstPlacementPoint, UNSET_POINT);
                   const double middle = (corner.x() + mouse.x()) / 2;
-                  EXPECT_EQ(pixelAt(source(), Vector(middle, mouse.y(), 0, 1)), GREEN);
-                  EXPECT_EQ(pixelAt(source(), Vector(middle, corner.y(), 0, 1)), GREEN);
+                  EXPECT_EQ(pixelAt(source(), Vector(middle, mouse.y(), 0, 1)), kGreen);
+                  EXPECT_EQ(pixelAt(source(), Vector(middle, corner.y(), 0, 1)), kGreen);
                   in.key("l");
                 },
             }),
@@ -92,9 +92,9 @@ TEST_F(AppSession, EveryRoadToTheMappingShowsTheSameImage) {
         [&](Input&) {
           ASSERT_EQ(figureCount(), 1);
           origin = newestFigureOrigin();
-          EXPECT_EQ(pixelAt(source(), bottomMid(origin)), GREEN);
+          EXPECT_EQ(pixelAt(source(), bottomMid(origin)), kGreen);
           // Not mapped yet: the image shows only its axes.
-          EXPECT_EQ(pixelAt(image(), bottomMid(origin)), BLACK);
+          EXPECT_EQ(pixelAt(image(), bottomMid(origin)), kBlack);
           setCellText(0, 0, "2");
         },
     };
@@ -103,8 +103,8 @@ TEST_F(AppSession, EveryRoadToTheMappingShowsTheSameImage) {
       EXPECT_EQ(imageMapping()(0, 0), 2.0);
       const Vector mapped = imageMapping() * origin;
       // The bottom edge is twice as long now.
-      EXPECT_EQ(pixelAt(image(), Vector(mapped.x() + 1.0, mapped.y(), 0, 1)), GREEN);
-      EXPECT_EQ(pixelAt(image(), leftMid(mapped)), GREEN);
+      EXPECT_EQ(pixelAt(image(), Vector(mapped.x() + 1.0, mapped.y(), 0, 1)), kGreen);
+      EXPECT_EQ(pixelAt(image(), leftMid(mapped)), kGreen);
       EXPECT_EQ(cellText(0, 0), "2");
       in.key("l");
     });
@@ -141,8 +141,8 @@ TEST_F(AppSession, TypedMatrixChangesTheImage) {
                   EXPECT_EQ(imageMapping()(0, 0), 1.5);
                   EXPECT_EQ(imageMapping()(1, 1), 1.0);
                   const Vector mapped = imageMapping() * origin;
-                  EXPECT_EQ(pixelAt(image(), Vector(mapped.x() + 0.75, mapped.y(), 0, 1)), GREEN);
-                  EXPECT_EQ(pixelAt(image(), leftMid(mapped)), GREEN);
+                  EXPECT_EQ(pixelAt(image(), Vector(mapped.x() + 0.75, mapped.y(), 0, 1)), kGreen);
+                  EXPECT_EQ(pixelAt(image(), leftMid(mapped)), kGreen);
                   in.key("l");
                 },
             }),
@@ -164,12 +164,12 @@ TEST_F(AppSession, NewFigureReachesTheImageOnlyWithTheNextMapping) {
                 },
                 [&](Input& in) {
                   second = newestFigureOrigin();
-                  EXPECT_EQ(pixelAt(image(), bottomMid(first)), GREEN);
-                  EXPECT_EQ(pixelAt(image(), bottomMid(second)), BLACK);
+                  EXPECT_EQ(pixelAt(image(), bottomMid(first)), kGreen);
+                  EXPECT_EQ(pixelAt(image(), bottomMid(second)), kBlack);
                   in.key("k");
                 },
                 [&](Input& in) {
-                  EXPECT_EQ(pixelAt(image(), bottomMid(second)), GREEN);
+                  EXPECT_EQ(pixelAt(image(), bottomMid(second)), kGreen);
                   in.key("l");
                 },
             }),

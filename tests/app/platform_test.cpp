@@ -81,8 +81,8 @@ TEST_F(AppSession, InThePlaneEveryCellFitsTheCoefficientDialog) {
                        EXPECT_TRUE(inside(windowRect(cell), client)) << row << "," << column;
                        // The cell's border is its own outermost ring of pixels.
                        const host::RECT r = windowRect(cell);
-                       EXPECT_EQ(host::testing::ScreenPixel(r.right - 1, (r.top + r.bottom) / 2), BLACK);
-                       EXPECT_EQ(host::testing::ScreenPixel((r.left + r.right) / 2, r.bottom - 1), BLACK);
+                       EXPECT_EQ(host::testing::ScreenPixel(r.right - 1, (r.top + r.bottom) / 2), kBlack);
+                       EXPECT_EQ(host::testing::ScreenPixel((r.left + r.right) / 2, r.bottom - 1), kBlack);
                      }
                    }
                    const host::RECT cell = clientRect(host::GetDlgItem(coefficients(), cellId(0, 0)));

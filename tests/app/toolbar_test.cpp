@@ -136,7 +136,7 @@ TEST_F(AppSession, PointModeDropsTheHalfPlacedFigure) {
                   ASSERT_NE(appState().previewFigure, nullptr);
                   // The unit square hangs at the clicked point.
                   const Vector corner = appState().previewFigure->matrix.column(3);
-                  EXPECT_EQ(pixelAt(source(), Vector(corner.x() + 0.5, corner.y(), 0, 1)), INVERTED_BLACK);
+                  EXPECT_EQ(pixelAt(source(), Vector(corner.x() + 0.5, corner.y(), 0, 1)), kInvertedBlack);
                   in.clickControl(toolbar(), CMD_ONE_POINT);
                 },
                 [&](Input& in) {
@@ -146,7 +146,7 @@ TEST_F(AppSession, PointModeDropsTheHalfPlacedFigure) {
                   EXPECT_EQ(state.previewActive, 0);
                   EXPECT_EQ(state.firstPlacementPoint, UNSET_POINT);
                   EXPECT_EQ(state.placementMode, 1);
-                  EXPECT_EQ(pixelAt(source(), Vector(first.x() + 0.5, first.y(), 0, 1)), BLACK);
+                  EXPECT_EQ(pixelAt(source(), Vector(first.x() + 0.5, first.y(), 0, 1)), kBlack);
                   EXPECT_EQ(figureCount(), 0);
                   in.key("l");
                 },

@@ -14,5 +14,7 @@ inline constexpr std::uint32_t kGrey = 0x808080;       // shadows, the grey brus
 inline constexpr std::uint32_t kDesktop = 0x008080;
 inline constexpr std::uint32_t kNavy = 0x000080;   // an active title bar, a selection
 inline constexpr std::uint32_t kGreen = 0x00FF00;  // the program's pen 0: previews
+// The rubber band inverts what it crosses: on black it shows this.
+inline constexpr std::uint32_t kInvertedBlack = 0xFFFFFF;
 
 }  // namespace testsupport::colours

@@ -126,12 +126,7 @@ host::POINT decodePoint(ByteSource& bytes) {
 class Builder {
  public:
   void mouse(InputEvent::Type type, host::POINT p, host::MouseButton button = host::MouseButton::Left) {
-    InputEvent e;
-    e.type = type;
-    e.x = p.x;
-    e.y = p.y;
-    e.button = button;
-    action_.events.push_back(e);
+    action_.events.push_back(host::MouseEvent(type, p.x, p.y, button));
     const char* name = type == InputEvent::Type::MouseMove   ? "move"
                        : type == InputEvent::Type::MouseDown ? "down"
                                                              : "up";
@@ -153,19 +148,14 @@ class Builder {
   }
 
   void text(const std::string& utf8) {
-    InputEvent e;
-    e.type = InputEvent::Type::Text;
-    e.text = utf8;
-    action_.events.push_back(e);
+    action_.events.push_back(host::TextEvent(utf8));
     line("type " + utf8);
   }
 
   // A key down or up alone; the replay has no line for it.
   void hold(const std::string& name, bool down) {
-    InputEvent e;
-    e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-    e.key = heldKeyCode(name);
-    action_.events.push_back(e);
+    action_.events.push_back(
+        host::KeyEvent(down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, heldKeyCode(name)));
     line(std::string("# ") + (down ? "press " : "release ") + name);
     // Left down or let go of, the key acts on what has the focus as a
     // whole key would (a button takes Enter's release).
@@ -179,18 +169,12 @@ class Builder {
   }
 
   void close() {
-    InputEvent e;
-    e.type = InputEvent::Type::CloseScreen;
-    action_.events.push_back(e);
+    action_.events.push_back(host::CloseScreenEvent());
     line("# the desktop closes the screen");
   }
 
   void resize(ScreenSize size) {
-    InputEvent e;
-    e.type = InputEvent::Type::Resize;
-    e.width = size.width;
-    e.height = size.height;
-    action_.events.push_back(e);
+    action_.events.push_back(host::ResizeEvent(size.width, size.height));
     line("screen " + std::to_string(size.width) + " " + std::to_string(size.height));
   }
 
@@ -305,11 +289,7 @@ Action decodeAction(ByteSource& bytes, int largestScreen) {
 std::vector<InputEvent> clickEvents(host::POINT p) {
   std::vector<InputEvent> events;
   for (const auto type : {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
-    InputEvent e;
-    e.type = type;
-    e.x = p.x;
-    e.y = p.y;
-    events.push_back(e);
+    events.push_back(host::MouseEvent(type, p.x, p.y));
   }
   return events;
 }

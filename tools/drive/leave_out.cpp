@@ -1,12 +1,12 @@
 #include "tools/drive/leave_out.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/app_state.h"
 #include "core/command_ids.h"
-#include "host/dialog/menu_session.h"
-#include "host/dialog/menu_view.h"
 #include "host/messages.h"
+#include "host/testing.h"
 #include "host/user.h"
 #include "tools/drive/targets.h"
 
@@ -24,9 +24,8 @@ bool among(const std::vector<T>& list, const T& value) {
 
 bool targetCommand(const Targets& l, host::UINT id) { return among(l.commands, id); }
 
-bool popupHolds(const Targets& l, const std::vector<host::dialog::MenuItemView>& popup) {
-  return std::any_of(popup.begin(), popup.end(),
-                     [&](const host::dialog::MenuItemView& item) { return targetCommand(l, item.id); });
+bool popupHolds(const Targets& l, const std::vector<host::UINT>& popup) {
+  return std::any_of(popup.begin(), popup.end(), [&](host::UINT id) { return targetCommand(l, id); });
 }
 
 bool onTargetControl(const Targets& l, host::HWND window) {
@@ -45,23 +44,15 @@ bool inside(const host::RECT& r, host::POINT p) {
 }
 
 bool onTargetBarItem(const Targets& l, host::HWND window, host::POINT p) {
-  const host::HMENU menu = host::GetMenu(window);
-  if (menu == 0) return false;
-  const host::dialog::MenuShape shape = host::dialog::ShapeOfMenu(menu);
-  const std::vector<host::RECT> items = host::dialog::MenuBarItemRects(window, shape);
-  for (std::size_t i = 0; i < items.size() && i < shape.popups.size(); ++i) {
-    if (inside(items[i], p) && popupHolds(l, shape.popups[i])) return true;
+  for (const host::testing::MenuBarItem& item : host::testing::MenuBarItems(window)) {
+    if (inside(item.rect, p) && popupHolds(l, item.commands)) return true;
   }
   return false;
 }
 
 bool onTargetPopupItem(const Targets& l, host::POINT p) {
-  const host::dialog::MenuSessionView* s = host::dialog::CurrentMenuSession();
-  if (s == nullptr || s->popup == 0 || s->popupFor >= s->shape->popups.size()) return false;
-  const auto& items = s->shape->popups[s->popupFor];
-  const std::size_t at =
-      host::dialog::MenuItemAt(s->popupGeometry->items, {p.x - s->popupOrigin.x, p.y - s->popupOrigin.y});
-  return at < items.size() && targetCommand(l, items[at].id);
+  const std::optional<host::UINT> command = host::testing::OpenPopupCommandAt(p);
+  return command && targetCommand(l, *command);
 }
 
 // A move with the button held over a bar item opens its popup as a press
@@ -93,12 +84,8 @@ bool reachedAt(const Targets& l, host::POINT p) {
 }
 
 bool highlightedTarget(const Targets& l) {
-  const host::dialog::MenuSessionView* s = host::dialog::CurrentMenuSession();
-  if (s == nullptr || s->tracker->mode() != host::dialog::MenuTracker::Mode::Popup) return false;
-  const std::size_t item = s->tracker->popupItem();
-  const std::size_t bar = s->tracker->barItem();
-  if (bar >= s->shape->popups.size() || item >= s->shape->popups[bar].size()) return false;
-  return targetCommand(l, s->shape->popups[bar][item].id);
+  const std::optional<host::UINT> command = host::testing::HighlightedMenuCommand();
+  return command && targetCommand(l, *command);
 }
 
 bool keyReaches(const Targets& l, const std::string& plain) {

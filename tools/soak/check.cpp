@@ -35,12 +35,7 @@ class Typist {
     host::replay::KeyEvents(name, &events);
     for (const host::InputEvent& e : events) context_.Input(e);
   }
-  void type(const char* text) {
-    host::InputEvent e;
-    e.type = host::InputEvent::Type::Text;
-    e.text = text;
-    context_.Input(e);
-  }
+  void type(const char* text) { context_.Input(host::TextEvent(text)); }
 
  private:
   host::replay::Context& context_;

@@ -4,8 +4,8 @@
 
 #include "core/app_state.h"
 #include "core/command_ids.h"
-#include "host/dialog/menu_session.h"
 #include "host/messages.h"
+#include "host/testing.h"
 #include "host/user.h"
 #include "tools/drive/decoder.h"
 
@@ -18,10 +18,7 @@ void key(host::replay::Context& context, const char* name) {
   for (const host::InputEvent& e : events) context.Input(e);
 }
 
-bool menuOpen() {
-  const host::dialog::MenuSessionView* menu = host::dialog::CurrentMenuSession();
-  return menu != nullptr && menu->tracker->mode() != host::dialog::MenuTracker::Mode::Closed;
-}
+bool menuOpen() { return host::testing::MenuOpen(); }
 
 void click(host::replay::Context& context, host::POINT p) {
   for (const host::InputEvent& e : drive::clickEvents(p)) context.Input(e);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "host/dialog/menu_session.h"
 #include "host/messages.h"
+#include "host/testing.h"
 #include "host/user.h"
 #include "tools/drive/targets.h"
 
@@ -54,8 +54,7 @@ bool onlyProgramWindows() {
 bool strayCapture() {
   if (host::GetCapture() == 0 || host::GetKeyState(host::VK_LBUTTON) < 0 || host::GetKeyState(host::VK_RBUTTON) < 0)
     return false;
-  const host::dialog::MenuSessionView* menu = host::dialog::CurrentMenuSession();
-  return menu == nullptr || menu->tracker->mode() == host::dialog::MenuTracker::Mode::Closed;
+  return !host::testing::MenuOpen();
 }
 
 bool mainDialogEnabled() {

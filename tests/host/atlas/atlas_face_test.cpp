@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "code_points.h"
+#include "host/atlas/writer/code_points.h"
 #include "host/detail/utf8.h"
 #include "host/gdi/objects.h"
 #include "host/gdi/text_run.h"

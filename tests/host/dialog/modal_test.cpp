@@ -29,7 +29,7 @@ const std::vector<ResourceEntry> kResources{{RT_DIALOG, "KYSYMYS", &kQuestion}};
 
 // What the owner does at each WM_ENTERIDLE, in turn.
 std::deque<std::function<void(HWND modal)>> atIdle;
-std::vector<Seen> ownerSeen;
+std::vector<LoggedMessage> ownerSeen;
 
 LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   ownerSeen.push_back({hwnd, message, wParam, lParam});
@@ -66,7 +66,7 @@ class Modal : public DialogScreenTest {
 
   int OwnerClicks() const {
     int n = 0;
-    for (const Seen& s : ownerSeen) n += s.message == WM_COMMAND && s.wParam == kOwnerButton;
+    for (const LoggedMessage& s : ownerSeen) n += s.message == WM_COMMAND && s.wParam == kOwnerButton;
     return n;
   }
   int RunQuestion() {

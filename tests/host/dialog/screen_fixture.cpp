@@ -4,7 +4,7 @@ namespace dialogtest {
 
 using namespace host;
 
-std::vector<Seen> DialogScreenTest::seen;
+std::vector<LoggedMessage> DialogScreenTest::seen;
 DialogHandler DialogScreenTest::handler;
 
 BOOL TestDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -53,11 +53,11 @@ bool DialogScreenTest::Pump(HWND dialog, HACCEL table) {
   return screen::PumpUntilIdle();
 }
 
-std::vector<Seen> DialogScreenTest::Got(UINT message) const { return testsupport::MessagesOf(seen, message); }
+std::vector<LoggedMessage> DialogScreenTest::Got(UINT message) const { return testsupport::MessagesOf(seen, message); }
 
 std::vector<int> DialogScreenTest::Commands() const {
   std::vector<int> ids;
-  for (const Seen& s : Got(WM_COMMAND)) {
+  for (const LoggedMessage& s : Got(WM_COMMAND)) {
     if (LOWORD(s.lParam) != 0 && HIWORD(s.lParam) != BN_CLICKED) continue;
     ids.push_back(static_cast<int>(s.wParam));
   }
@@ -106,10 +106,7 @@ std::string DialogScreenTest::TextOf(HWND hwnd) {
 }
 
 void DialogScreenTest::HoldKey(WORD key, bool down) {
-  InputEvent e;
-  e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-  e.key = key;
-  screen::Inject(e);
+  screen::Inject(KeyEvent(down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, key));
 }
 
 RECT ControlRect(HWND control) {

@@ -23,14 +23,14 @@ namespace screen = host::testing;
 
 using namespace testsupport::colours;
 
-using Seen = testsupport::LoggedMessage;
+using testsupport::LoggedMessage;
 
 using DialogHandler = std::function<host::BOOL(host::HWND, host::UINT, host::WPARAM, host::LPARAM)>;
 
 class DialogScreenTest : public ::testing::Test {
  public:
-  static std::vector<Seen> seen;  // every message TestDialogProc got
-  static DialogHandler handler;   // decides what TestDialogProc answers (FALSE without one)
+  static std::vector<LoggedMessage> seen;  // every message TestDialogProc got
+  static DialogHandler handler;            // decides what TestDialogProc answers (FALSE without one)
 
  protected:
   static constexpr int kScreenWidth = 640;
@@ -46,7 +46,7 @@ class DialogScreenTest : public ::testing::Test {
   // True when it met WM_QUIT.
   static bool Pump(host::HWND dialog = 0, host::HACCEL table = 0);
 
-  std::vector<Seen> Got(host::UINT message) const;
+  std::vector<LoggedMessage> Got(host::UINT message) const;
   // The WM_COMMAND identifiers the dialog got, in order: clicks, keys and
   // menus, not the edit fields' notifications.
   std::vector<int> Commands() const;

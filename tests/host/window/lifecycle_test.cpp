@@ -27,8 +27,8 @@ TEST_F(LifecycleTest, CreationSendsNcCreateCreateMoveAndSizeWithTheCreateStruct)
   };
   HWND w = CreateWindowEx(0, "TestWindow", "Otsikko", WS_POPUP | WS_CAPTION, 10, 20, 120, 80, 0, 0, 0, &param);
   ASSERT_NE(w, 0);
-  std::vector<Logged> sent;
-  for (const Logged& l : log) {
+  std::vector<LoggedMessage> sent;
+  for (const LoggedMessage& l : log) {
     if (l.message != WM_GETTEXT) sent.push_back(l);
   }
   ASSERT_GE(sent.size(), 4u);
@@ -80,7 +80,7 @@ TEST_F(LifecycleTest, DestroyingAWindowDestroysItsChildrenFirst) {
   log.clear();
   ASSERT_TRUE(DestroyWindow(parent));
   std::vector<std::pair<HWND, UINT>> order;
-  for (const Logged& l : log) {
+  for (const LoggedMessage& l : log) {
     if (l.message == WM_DESTROY || l.message == WM_NCDESTROY) order.emplace_back(l.hwnd, l.message);
   }
   std::vector<std::pair<HWND, UINT>> expected = {

@@ -73,7 +73,7 @@ TEST_F(PaintTest, ParentsPaintBeforeChildrenThatTheyCover) {
     InvalidateRect(parent, nullptr, TRUE);
     screen::PumpUntilIdle();
     std::vector<HWND> order;
-    for (const Logged& l : Got(WM_PAINT)) order.push_back(l.hwnd);
+    for (const LoggedMessage& l : Got(WM_PAINT)) order.push_back(l.hwnd);
     std::vector<HWND> expected{parent};
     if (!clip) expected.push_back(child);
     EXPECT_EQ(order, expected);

@@ -16,39 +16,6 @@ namespace {
 using namespace host;
 using Type = InputEvent::Type;
 
-InputEvent Mouse(Type type, int x, int y, MouseButton button = MouseButton::Left) {
-  InputEvent e;
-  e.type = type;
-  e.x = x;
-  e.y = y;
-  e.button = button;
-  return e;
-}
-
-InputEvent Key(Type type, WORD key, char32_t character = 0, unsigned modifiers = 0) {
-  InputEvent e;
-  e.type = type;
-  e.key = key;
-  e.character = character;
-  e.modifiers = modifiers;
-  return e;
-}
-
-InputEvent Text(const std::string& text) {
-  InputEvent e;
-  e.type = Type::Text;
-  e.text = text;
-  return e;
-}
-
-InputEvent Resize(int width, int height) {
-  InputEvent e;
-  e.type = Type::Resize;
-  e.width = width;
-  e.height = height;
-  return e;
-}
-
 std::vector<std::string> Record(const std::vector<InputEvent>& events) {
   std::vector<std::string> lines;
   replay::Recorder recorder([&](const std::string& line) { lines.push_back(line); });
@@ -65,45 +32,45 @@ TEST(Recorder, WritesInputAsReplayLines) {
     Lines lines;
   } cases[] = {
       {"a wandering pointer is its last place, a press there needs no move of its own",
-       {Mouse(Type::MouseMove, 5, 5), Mouse(Type::MouseMove, 10, 20), Mouse(Type::MouseDown, 10, 20),
-        Mouse(Type::MouseUp, 10, 20)},
+       {MouseEvent(Type::MouseMove, 5, 5), MouseEvent(Type::MouseMove, 10, 20), MouseEvent(Type::MouseDown, 10, 20),
+        MouseEvent(Type::MouseUp, 10, 20)},
        {"down 10 20", "up 10 20"}},
       {"a press elsewhere keeps the pointer's stop, which a preview showed",
-       {Mouse(Type::MouseMove, 7, 8), Mouse(Type::MouseDown, 10, 20, MouseButton::Right),
-        Mouse(Type::MouseUp, 10, 20, MouseButton::Right)},
+       {MouseEvent(Type::MouseMove, 7, 8), MouseEvent(Type::MouseDown, 10, 20, MouseButton::Right),
+        MouseEvent(Type::MouseUp, 10, 20, MouseButton::Right)},
        {"move 7 8", "down 10 20 right", "up 10 20 right"}},
       {"a drag keeps every step",
-       {Mouse(Type::MouseDown, 1, 1), Mouse(Type::MouseMove, 2, 2), Mouse(Type::MouseMove, 3, 3),
-        Mouse(Type::MouseUp, 3, 3)},
+       {MouseEvent(Type::MouseDown, 1, 1), MouseEvent(Type::MouseMove, 2, 2), MouseEvent(Type::MouseMove, 3, 3),
+        MouseEvent(Type::MouseUp, 3, 3)},
        {"down 1 1", "move 2 2", "move 3 3", "up 3 3"}},
       {"the last stop is written at the end",
-       {Mouse(Type::MouseMove, 1, 1), Mouse(Type::MouseMove, 40, 50)},
+       {MouseEvent(Type::MouseMove, 1, 1), MouseEvent(Type::MouseMove, 40, 50)},
        {"move 40 50"}},
       {"a stop comes before the key that follows it",
-       {Mouse(Type::MouseMove, 4, 4), Key(Type::KeyDown, 'K', U'k'), Key(Type::KeyUp, 'K')},
+       {MouseEvent(Type::MouseMove, 4, 4), KeyEvent(Type::KeyDown, 'K', U'k'), KeyEvent(Type::KeyUp, 'K')},
        {"move 4 4", "key K"}},
       {"modifiers name the key they were held for",
-       {Key(Type::KeyDown, VK_SHIFT, 0, MOD_SHIFT), Key(Type::KeyDown, 'X', U'X', MOD_SHIFT), Key(Type::KeyUp, 'X'),
-        Key(Type::KeyUp, VK_SHIFT), Key(Type::KeyDown, VK_MENU, 0, MOD_ALT), Key(Type::KeyDown, 'V', 0, MOD_ALT),
-        Key(Type::KeyUp, 'V'), Key(Type::KeyUp, VK_MENU)},
+       {KeyEvent(Type::KeyDown, VK_SHIFT, 0, MOD_SHIFT), KeyEvent(Type::KeyDown, 'X', U'X', MOD_SHIFT),
+        KeyEvent(Type::KeyUp, 'X'), KeyEvent(Type::KeyUp, VK_SHIFT), KeyEvent(Type::KeyDown, VK_MENU, 0, MOD_ALT),
+        KeyEvent(Type::KeyDown, 'V', 0, MOD_ALT), KeyEvent(Type::KeyUp, 'V'), KeyEvent(Type::KeyUp, VK_MENU)},
        {"key Shift+X", "key Alt+V"}},
       {"Alt alone opens the menu bar as F10 does",
-       {Key(Type::KeyDown, VK_MENU, 0, MOD_ALT), Key(Type::KeyUp, VK_MENU)},
+       {KeyEvent(Type::KeyDown, VK_MENU, 0, MOD_ALT), KeyEvent(Type::KeyUp, VK_MENU)},
        {"key F10"}},
       {"a press between makes Alt no menu key",
-       {Key(Type::KeyDown, VK_MENU, 0, MOD_ALT), Mouse(Type::MouseDown, 3, 4), Mouse(Type::MouseUp, 3, 4),
-        Key(Type::KeyUp, VK_MENU)},
+       {KeyEvent(Type::KeyDown, VK_MENU, 0, MOD_ALT), MouseEvent(Type::MouseDown, 3, 4),
+        MouseEvent(Type::MouseUp, 3, 4), KeyEvent(Type::KeyUp, VK_MENU)},
        {"down 3 4", "up 3 4"}},
       {"a key's repeats are presses of their own",
-       {Key(Type::KeyDown, VK_LEFT), Key(Type::KeyDown, VK_LEFT), Key(Type::KeyUp, VK_LEFT)},
+       {KeyEvent(Type::KeyDown, VK_LEFT), KeyEvent(Type::KeyDown, VK_LEFT), KeyEvent(Type::KeyUp, VK_LEFT)},
        {"key Left", "key Left"}},
       {"text with no key, its control bytes left out, a leading blank as the space bar",
-       {Text("ä"), Text(" ö\x01x")},
+       {TextEvent("ä"), TextEvent(" ö\x01x")},
        {"type ä", "key Space", "type öx"}},
-      {"the screen's new size", {Resize(800, 600)}, {"screen 800 600"}},
+      {"the screen's new size", {ResizeEvent(800, 600)}, {"screen 800 600"}},
       {"the middle button and keys the language cannot name leave nothing",
-       {Mouse(Type::MouseDown, 9, 9, MouseButton::Middle), Mouse(Type::MouseUp, 9, 9, MouseButton::Middle),
-        Key(Type::KeyDown, 0xE2)},
+       {MouseEvent(Type::MouseDown, 9, 9, MouseButton::Middle), MouseEvent(Type::MouseUp, 9, 9, MouseButton::Middle),
+        KeyEvent(Type::KeyDown, 0xE2)},
        {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Record(c.events), c.lines) << c.what;
@@ -114,7 +81,7 @@ TEST(Recorder, HeaderAndALessonsCommandsComeFirst) {
   replay::Recorder recorder([&](const std::string& line) { lines.push_back(line); });
   recorder.Header("vektra 1.2.3", 800, 600, 2);
   recorder.Script("# A title\r\n\n  click 1 2\r\nkey K  # map\n");
-  recorder.Take(Mouse(Type::MouseMove, 5, 6));
+  recorder.Take(MouseEvent(Type::MouseMove, 5, 6));
   EXPECT_EQ(recorder.Pending(), "move 5 6");
   EXPECT_EQ(lines, (std::vector<std::string>{"# vektra 1.2.3: screen 800x600, zoom 2", "click 1 2", "key K  # map"}));
 }
@@ -190,7 +157,7 @@ class FakeScreen : public Presenter {
 
 TEST_F(WindowTest, AHeldScreenShowsNothingAndTakesNoInputThenShowsItAll) {
   std::vector<std::vector<RECT>> presented;
-  std::deque<InputEvent> input{Mouse(Type::MouseMove, 3, 4), Key(Type::KeyDown, 'K', U'k')};
+  std::deque<InputEvent> input{MouseEvent(Type::MouseMove, 3, 4), KeyEvent(Type::KeyDown, 'K', U'k')};
   std::vector<std::string> lines;
   replay::Recorder recorder([&](const std::string& line) { lines.push_back(line); });
   auto fake = std::make_unique<FakeScreen>(&presented, &input);

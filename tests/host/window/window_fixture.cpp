@@ -5,7 +5,7 @@ namespace windowtest {
 using namespace host;
 
 Handler WindowTest::handler;
-std::vector<Logged> WindowTest::log;
+std::vector<LoggedMessage> WindowTest::log;
 
 LRESULT LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowTest::log.push_back({hwnd, message, wParam, lParam});
@@ -49,7 +49,7 @@ HWND WindowTest::Make(DWORD style, RECT r, HWND parent, int id, const char* clas
                         nullptr);
 }
 
-std::vector<Logged> WindowTest::Got(UINT message, HWND hwnd) const {
+std::vector<LoggedMessage> WindowTest::Got(UINT message, HWND hwnd) const {
   return testsupport::MessagesOf(log, message, hwnd);
 }
 

@@ -19,14 +19,14 @@ namespace screen = host::testing;
 
 using namespace testsupport::colours;
 
-using Logged = testsupport::LoggedMessage;
+using testsupport::LoggedMessage;
 
 using Handler = std::function<host::LRESULT(host::HWND, host::UINT, host::WPARAM, host::LPARAM)>;
 
 class WindowTest : public ::testing::Test {
  public:
   static Handler handler;
-  static std::vector<Logged> log;
+  static std::vector<LoggedMessage> log;
 
  protected:
   static constexpr int kScreenWidth = 320;
@@ -40,7 +40,7 @@ class WindowTest : public ::testing::Test {
   host::HWND Make(host::DWORD style, host::RECT r, host::HWND parent = 0, int id = 0,
                   const char* className = "TestWindow");
   // The messages of one kind the procedure got, oldest first.
-  std::vector<Logged> Got(host::UINT message, host::HWND hwnd = 0) const;
+  std::vector<LoggedMessage> Got(host::UINT message, host::HWND hwnd = 0) const;
   int Count(host::UINT message, host::HWND hwnd = 0) const { return static_cast<int>(Got(message, hwnd).size()); }
 
   host::UserCounts userBefore;
