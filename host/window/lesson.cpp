@@ -14,8 +14,8 @@ namespace {
 
 // The commands that only give input.
 const std::set<std::string>& InputCommands() {
-  static const std::set<std::string> commands = {"screen", "move", "down", "up",  "click",
-                                                 "drag",   "key",  "type", "idle"};
+  static const std::set<std::string> commands = {"screen", "move",  "down", "up",   "click",
+                                                 "drag",   "wheel", "key",  "type", "idle"};
   return commands;
 }
 

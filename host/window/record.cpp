@@ -1,5 +1,6 @@
 #include "host/record.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -146,6 +147,11 @@ void Recorder::Take(const InputEvent& e) {
       Write(Point(down ? "down" : "up", e.x, e.y) + button);
       return;
     }
+    case InputEvent::Type::Wheel:
+      if (e.notches == 0) return;
+      movePending_ = false;
+      Write(Point("wheel", e.x, e.y) + " " + std::to_string(std::clamp(e.notches, -100, 100)));
+      return;
     case InputEvent::Type::KeyDown: KeyDown(e); return;
     case InputEvent::Type::KeyUp:
       // Alt pressed and let go alone opens the menu bar, as F10 does.

@@ -96,6 +96,19 @@ bool DragCommand(const std::vector<std::string>& w, const std::string&, Context&
   return true;
 }
 
+// wheel X Y N: N notches, positive away from the user (the page goes up).
+bool WheelCommand(const std::vector<std::string>& w, const std::string&, Context& c, std::string* error) {
+  int x = 0, y = 0, notches = 0;
+  if (!Point(w, 1, &x, &y, error) || !Exactly(w, 4, error)) return false;
+  if (!Number(w[3], -100, 100, &notches) || notches == 0) {
+    *error = "expected the wheel's notches, -100 to 100 and not 0";
+    return false;
+  }
+  c.Input(MouseEvent(InputEvent::Type::MouseMove, x, y, MouseButton::Left));
+  c.Input(WheelEvent(x, y, notches));
+  return true;
+}
+
 bool KeyCommand(const std::vector<std::string>& w, const std::string&, Context& c, std::string* error) {
   std::vector<InputEvent> events;
   if (!Exactly(w, 2, error)) return false;
@@ -162,6 +175,7 @@ const std::map<std::string, Command>& BuiltIns() {
       {"click",
        [](const auto& w, const auto&, Context& c, std::string* e) { return ButtonCommand(w, c, e, true, true); }},
       {"drag", DragCommand},
+      {"wheel", WheelCommand},
       {"key", KeyCommand},
       {"type", TypeCommand},
       {"idle", IdleCommand},

@@ -92,7 +92,8 @@ TEST(ReplayLines, WrongLinesAreRefusedWithAReason) {
       {"screen 0 10", "screen size"},   {"screen 10", "too few"},   {"key", "too few"},
       {"key Hyper+X", "unknown key"},   {"type", "text"},           {"shot", "shot FILE"},
       {"drag 1 2 3", "coordinates"},    {"idle now", "too many"},   {"quit now", "too many"},
-      {"windows all", "too many"},
+      {"windows all", "too many"},      {"wheel 1 2", "too few"},   {"wheel 1 2 0", "notches"},
+      {"wheel 1 2 101", "notches"},
   };
   for (const Case& c : cases) {
     Recorder r;
@@ -122,6 +123,13 @@ TEST(ReplayLines, MouseCommandsMoveThePointerFirst) {
   const InputEvent& last = r.events[r.events.size() - 2];
   EXPECT_EQ(last.type, Type::MouseMove);
   EXPECT_EQ(last.x, 80);
+  r.events.clear();
+  ASSERT_TRUE(RunScriptLine("wheel 7 8 -3", &r));
+  ASSERT_EQ(r.events.size(), 2u);
+  EXPECT_EQ(r.events[0].type, Type::MouseMove);
+  EXPECT_EQ(r.events[1].type, Type::Wheel);
+  EXPECT_EQ(r.events[1].notches, -3);
+  EXPECT_EQ(r.events[1].x, 7);
 }
 
 TEST(ReplayLines, CommentsAndBlanksDoNothingButTypeKeepsItsWholeText) {
