@@ -168,11 +168,7 @@ host::POINT movePlace(int i) {
 }
 
 void moveMouse(host::replay::Context& context, host::POINT p) {
-  host::InputEvent e;
-  e.type = host::InputEvent::Type::MouseMove;
-  e.x = p.x;
-  e.y = p.y;
-  context.Input(e);
+  context.Input(host::MouseEvent(host::InputEvent::Type::MouseMove, p.x, p.y));
 }
 
 int moves = 0;
@@ -184,13 +180,9 @@ Drawing startPreview() {
   });
   program->step([](host::replay::Context& context) {
     const Area a = clientArea(source());
-    host::InputEvent e;
-    e.x = (a.left + a.right) / 2;
-    e.y = (a.top + a.bottom) / 2;
     for (auto type :
          {host::InputEvent::Type::MouseMove, host::InputEvent::Type::MouseDown, host::InputEvent::Type::MouseUp}) {
-      e.type = type;
-      context.Input(e);
+      context.Input(host::MouseEvent(type, (a.left + a.right) / 2, (a.top + a.bottom) / 2));
     }
   });
   program->step([](host::replay::Context& context) { moveMouse(context, movePlace(moves++)); });

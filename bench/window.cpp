@@ -48,11 +48,7 @@ host::POINT sourceCentre() {
 }
 
 void mouse(host::replay::Context& context, host::InputEvent::Type type, host::POINT p) {
-  host::InputEvent e;
-  e.type = type;
-  e.x = p.x;
-  e.y = p.y;
-  context.Input(e);
+  context.Input(host::MouseEvent(type, p.x, p.y));
 }
 
 // A few figures in both pictures, so that a repaint has lines to draw.

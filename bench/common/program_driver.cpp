@@ -50,9 +50,7 @@ struct DriverCommands {
     if (current->task_) current->task_(counting);
     if (counting.inputs > 0) return true;
     // Typed text with no characters: input that makes no message.
-    host::InputEvent nothing;
-    nothing.type = host::InputEvent::Type::Text;
-    context.Input(nothing);
+    context.Input(host::TextEvent(""));
     return true;
   }
 
