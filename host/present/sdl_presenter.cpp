@@ -308,6 +308,7 @@ class SdlPresenter : public Presenter {
       case InputEvent::Type::MouseMove:
       case InputEvent::Type::MouseDown:
       case InputEvent::Type::MouseUp:
+      case InputEvent::Type::Wheel:
         e->x = scaler_.ScreenX(e->x);
         e->y = scaler_.ScreenY(e->y);
         return;
