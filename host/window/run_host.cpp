@@ -61,6 +61,8 @@ struct Recording {
   replay::Recorder recorder{[this](const std::string& line) { sink.Line(line); }};
 };
 
+Presenter* leftToTheEnd = nullptr;
+
 Recording*& CurrentRecording() {
   static Recording* current = nullptr;
   return current;
@@ -145,6 +147,11 @@ int RunHost(const HostOptions& options, HostProgram program) {
   window::sys().source = nullptr;
   if (script != nullptr && script->Failed()) status = 2;
   if (script != nullptr && !script->Failed()) script->WarnIfUnfinished();
+  // Taking the window and SDL down costs round trips to the display of a
+  // few milliseconds, which the display server saves itself by taking
+  // down all of a client's window, pointer shapes and shared memory
+  // when its connection closes. Kept where it stays reachable.
+  if (options.processEnds) leftToTheEnd = window::sys().presenter.release();
   window::Stop();
   if (recording) recording->recorder.Finish();
   CurrentRecording() = nullptr;
@@ -155,6 +162,7 @@ int HostMain(int argc, const char* const* argv, HostProgram program, const char*
              int layoutHeight) {
   HostOptions options;
   options.program = programVersion;
+  options.processEnds = true;
   options.layoutWidth = layoutWidth;
   options.layoutHeight = layoutHeight;
   std::string error;
