@@ -22,6 +22,9 @@ struct HostOptions {
   std::string program;  // the program and its version, for a recording's first line
   // What the program shows at start, from the screen's corner (0: 1024x768).
   int layoutWidth = 0, layoutHeight = 0;
+  // The process ends when the program does (HostMain sets it outside the
+  // browser): its screen is then left for the process's end to take down.
+  bool processEnds = false;
 };
 
 // Reads --headless, --screen WxH, --zoom N, --replay FILE, --lesson NAME|FILE

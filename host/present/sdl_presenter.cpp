@@ -91,8 +91,11 @@ class SdlPresenter : public Presenter {
       return false;
     }
     started_ = true;
+    // A screen of a given size needs nothing of the display's (asking
+    // costs a round trip to it).
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    const bool sized = request.width > 0 && request.height > 0;
+    if (!sized && SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
     ScreenShape shape = present::FitScreen(request, usable.w, usable.h);
     zoom_ = shape.zoom;
     // A screen that follows the display fills its usable area.
@@ -127,7 +130,7 @@ class SdlPresenter : public Presenter {
     if (window_ == nullptr) return;
     shown_ = &screen;
     if (surface_ == nullptr && !TakeSurface()) return;
-    if (!scaler_.Matches(screen.width, screen.height, zoom_, surface_->w, surface_->h) ||
+    if (fresh_ || !scaler_.Matches(screen.width, screen.height, zoom_, surface_->w, surface_->h) ||
         (!InPlace() && (shownCopy_.width != screen.width || shownCopy_.height != screen.height))) {
       scaler_.Reset(screen.width, screen.height, zoom_, surface_->w, surface_->h);
       ShowAll(screen);
@@ -165,9 +168,16 @@ class SdlPresenter : public Presenter {
     SDL_UpdateWindowSurfaceRects(window_, areas_.data(), static_cast<int>(areas_.size()));
   }
 
+  // Asking the display for input costs system calls, and a program that
+  // pumps messages while it draws asks far more often than input comes:
+  // the display is asked at most once a millisecond, and what SDL has read
+  // already is taken at once. A wait always asks.
   bool Poll(InputEvent* out) override {
+    const Uint64 now = SDL_GetTicks64();
+    if (now != lastPump_) SDL_PumpEvents();
+    lastPump_ = now;
     SDL_Event e;
-    while (pending_.empty() && SDL_PollEvent(&e)) Handle(e);
+    while (pending_.empty() && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(e);
     return Take(out);
   }
 
@@ -239,6 +249,7 @@ class SdlPresenter : public Presenter {
   bool TakeSurface() {
     surface_ = SDL_GetWindowSurface(window_);
     if (surface_ == nullptr) return false;
+    fresh_ = true;
     const Uint32 format = surface_->format->format;
     direct_ = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
     alpha_ = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
@@ -269,7 +280,10 @@ class SdlPresenter : public Presenter {
            surface_->h == scaler_.ScreenHeight();
   }
 
+  // A new surface shows nothing yet: all of the screen is copied, with no
+  // comparing first.
   void ShowAll(const detail::Framebuffer& screen) {
+    fresh_ = false;
     if (InPlace()) {
       shownCopy_ = detail::Framebuffer();
     } else {
@@ -308,6 +322,7 @@ class SdlPresenter : public Presenter {
       case InputEvent::Type::MouseMove:
       case InputEvent::Type::MouseDown:
       case InputEvent::Type::MouseUp:
+      case InputEvent::Type::Wheel:
         e->x = scaler_.ScreenX(e->x);
         e->y = scaler_.ScreenY(e->y);
         return;
@@ -347,6 +362,8 @@ class SdlPresenter : public Presenter {
   bool started_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
+  bool fresh_ = false;  // the surface shows nothing of the screen yet
+  Uint64 lastPump_ = 0;
   bool direct_ = true;
   std::uint32_t alpha_ = 0;
   std::vector<std::uint32_t> staging_;

@@ -62,6 +62,8 @@ struct Recording {
   replay::Recorder recorder{[this](const std::string& line) { sink.Line(line); }};
 };
 
+Presenter* leftToTheEnd = nullptr;
+
 Recording*& CurrentRecording() {
   static Recording* current = nullptr;
   return current;
@@ -146,6 +148,11 @@ int RunHost(const HostOptions& options, HostProgram program) {
   window::sys().source = nullptr;
   if (script != nullptr && script->Failed()) status = 2;
   if (script != nullptr && !script->Failed()) script->WarnIfUnfinished();
+  // Taking the window and SDL down costs round trips to the display (about
+  // 1.7 ms), which the display server does without by taking down all of
+  // a client's window, pointer shapes and shared memory when its
+  // connection closes. Kept where it stays reachable.
+  if (options.processEnds) leftToTheEnd = window::sys().presenter.release();
   window::Stop();
   if (recording) recording->recorder.Finish();
   CurrentRecording() = nullptr;
@@ -156,6 +163,10 @@ int HostMain(int argc, const char* const* argv, HostProgram program, const char*
              int layoutHeight) {
   HostOptions options;
   options.program = programVersion;
+#if !defined(__EMSCRIPTEN__)
+  // In the browser the page lives on, and is told that the program ended.
+  options.processEnds = true;
+#endif
   options.layoutWidth = layoutWidth;
   options.layoutHeight = layoutHeight;
   std::string error;

@@ -79,11 +79,6 @@ bool EndDC(HWND hwnd, HDC dc, bool paint) {
   return true;
 }
 
-long long NowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 enum class Step { None, Sent, Found };
 
 // One pass in painting order: sends the first pending WM_NCPAINT, or finds
@@ -113,6 +108,11 @@ Step PaintStep(Window* w, HWND filter, Window** found) {
 }
 
 }  // namespace
+
+long long NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 void MarkFrameDirty(Window* w) {
   if (!IsShown(*w) || !HasFrame(*w)) return;

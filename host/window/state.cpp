@@ -69,6 +69,10 @@ void Start(std::unique_ptr<Presenter> presenter, int width, int height) {
   if (startAbove != nullptr) startAbove();
   InvalidateAll(s.desktop, true);
   AddDirty(RECT{0, 0, width, height});
+  // The screen counts as shown just now, so that a program that pumps
+  // messages while it builds its first screen shows it whole at its first
+  // idle rather than half-drawn once before.
+  s.lastPresent = NowMs();
 }
 
 void Stop() {

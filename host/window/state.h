@@ -245,7 +245,9 @@ HDC MakeFrameDC(Window* w);
 void EndFrameDC(Window* w, HDC dc);
 void AddDirty(const RECT& screen);
 void AddDirty(const Region& screen);
+// Presents what was drawn; unless forced, at most once in 15 ms (the clock of NowMs).
 void Flush(bool force);
+long long NowMs();
 void RefreshDCs();
 void DropDCsOf(HWND hwnd);
 void ScreenResized();

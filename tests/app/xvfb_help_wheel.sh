@@ -2,14 +2,17 @@
 # The mouse wheel in the real window on a virtual X display (X buttons 4
 # and 5): over the help viewer's page one notch scrolls as far as three
 # presses of an arrow key, down and up; over the source picture it scrolls
-# nothing and changes nothing there.
+# nothing and changes nothing there. At a zoom (the second argument, a
+# whole number) the same places are that many display pixels apart.
 set -euo pipefail
 vektra=$1
+zoom=${2:-1}
+if [ "$zoom" != 1 ]; then xvfb_size=$((1024 * zoom + 64))x$((768 * zoom + 64)); fi
 # shellcheck source=SCRIPTDIR/../support/xvfb.sh
 source "$(dirname "$0")/../support/xvfb.sh"
 cd "$work"
 
-start_program "$vektra" --screen 1024x768 --zoom 1
+start_program "$vektra" --screen 1024x768 --zoom "$zoom"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
 shot() { xwd -silent -id "$wid" >"$work/$1.xwd"; }
@@ -33,7 +36,7 @@ settled() {
   done
   return 1
 }
-at() { xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)); }
+at() { xdotool mousemove --sync $((origin_x + $1 * zoom)) $((origin_y + $2 * zoom)); }
 
 # Help (Alt+A, A), then its second link, "Kuvioiden sijoittaminen": a page
 # longer than the viewer.
