@@ -92,6 +92,7 @@ bool KeyboardInput(Window* w, const InputEvent& e) {
     case InputEvent::Type::MouseDown: End(); return true;
     case InputEvent::Type::MouseMove:
     case InputEvent::Type::MouseUp:
+    case InputEvent::Type::Wheel:
     case InputEvent::Type::KeyUp:
     case InputEvent::Type::Text: return true;
     case InputEvent::Type::Resize:
