@@ -104,7 +104,10 @@ class FreeTypeSource : public GlyphSource {
     metrics.ascent = static_cast<int>((m.ascender + 63) >> 6);
     metrics.descent = static_cast<int>((-m.descender + 63) >> 6);
     metrics.height = static_cast<int>((m.height + 32) >> 6);
-    // The mean width is left to the face, from the glyphs it keeps.
+    // As the host measures a dialog font: the mean advance of the 52 letters.
+    int total = 0;
+    for (char32_t c = U'A'; c <= U'Z'; ++c) total += Render(c).advance + Render(c - U'A' + U'a').advance;
+    metrics.aveCharWidth = (total + 26) / 52;
     return metrics;
   }
 

@@ -31,8 +31,6 @@ struct Glyph {
 class GlyphSource {
  public:
   virtual ~GlyphSource() = default;
-  // An aveCharWidth of 0 leaves the mean width to the face, which measures
-  // it from the glyphs it renders.
   virtual FontMetrics Metrics() const = 0;
   // A code point the font lacks gets its missing-glyph box.
   virtual Glyph Render(char32_t codePoint) const = 0;

@@ -9,12 +9,6 @@ namespace host::gdi {
 FontFace::FontFace(std::unique_ptr<GlyphSource> source) : source_(std::move(source)) {
   assert(source_ != nullptr && "a face needs a source of glyphs");
   metrics_ = source_->Metrics();
-  if (metrics_.aveCharWidth != 0) return;
-  // As the host measures a dialog font: the mean advance of the 52 letters,
-  // rendered once for the text that shows them too.
-  int total = 0;
-  for (char32_t c = U'A'; c <= U'Z'; ++c) total += glyph(c).advance + glyph(c - U'A' + U'a').advance;
-  metrics_.aveCharWidth = (total + 26) / 52;
 }
 
 FontFace::~FontFace() = default;
