@@ -3,12 +3,13 @@
 #include <string>
 
 #include "host/platform.h"
+#include "host/present/screen_fit.h"
 
 namespace host {
 namespace {
 
-constexpr int kMinScreen = 64;
-constexpr int kMaxScreen = 8192;
+using present::kMaxScreen;
+using present::kMinScreen;
 constexpr double kMinZoom = 1;
 constexpr double kMaxZoom = 8;
 

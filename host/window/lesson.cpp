@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/detail/program_directory.h"
+#include "host/present/screen_fit.h"
 #include "host/replay.h"
 
 namespace host::replay {
@@ -155,7 +156,10 @@ void LessonScreen(const std::string& text, int* width, int* height) {
   int w = 0, h = 0;
   char x = 0;
   std::istringstream in(first.substr(at + 9));
-  if (!(in >> w >> x >> h) || x != 'x' || w < 64 || h < 64 || w > 8192 || h > 8192) return;
+  if (!(in >> w >> x >> h) || x != 'x' || w < present::kMinScreen || h < present::kMinScreen ||
+      w > present::kMaxScreen || h > present::kMaxScreen) {
+    return;
+  }
   *width = w;
   *height = h;
 }
