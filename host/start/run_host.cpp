@@ -125,22 +125,26 @@ int RunHost(const HostOptions& options, HostProgram program) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  if (recording) {
-    recording->recorder.Header(options.program.empty() ? "recorded input" : options.program, shape.width, shape.height,
-                               shape.zoom);
-    recording->recorder.Script(lesson);
-    CurrentRecording() = recording.get();
-  }
-  window::InputSource* replaySource = script != nullptr ? replay::AsInputSource(script.get()) : nullptr;
-  std::unique_ptr<window::InputSource> lessonSource;
   // A lesson's clicks were written for the screen it was made on: the
   // program starts on that screen, and the screen becomes this one's once
   // the scene is set, as if the user had resized the window.
   int startWidth = shape.width, startHeight = shape.height;
-  if (!options.lesson.empty()) {
-    replay::LessonScreen(lesson, &startWidth, &startHeight);
-    lessonSource = window::LessonSource(lesson, guard, replaySource, shape.width, shape.height);
+  if (!options.lesson.empty()) replay::LessonScreen(lesson, &startWidth, &startHeight);
+  if (recording) {
+    // The recording starts where the program does: on the lesson's screen,
+    // with the lesson's lines, then the resize to this run's screen.
+    recording->recorder.Header(options.program.empty() ? "recorded input" : options.program, startWidth, startHeight,
+                               shape.zoom);
+    recording->recorder.Script(lesson);
+    if (startWidth != shape.width || startHeight != shape.height) {
+      recording->recorder.Script("screen " + std::to_string(shape.width) + " " + std::to_string(shape.height));
+    }
+    CurrentRecording() = recording.get();
   }
+  window::InputSource* replaySource = script != nullptr ? replay::AsInputSource(script.get()) : nullptr;
+  std::unique_ptr<window::InputSource> lessonSource;
+  if (!options.lesson.empty())
+    lessonSource = window::LessonSource(lesson, guard, replaySource, shape.width, shape.height);
   StartSystem(std::move(guarded), startWidth, startHeight);
   window::sys().zoom = shape.zoom;
   window::sys().source = lessonSource ? lessonSource.get() : replaySource;

@@ -91,4 +91,13 @@ head -n 1 recorded.replay | grep -qE '^# vektra [0-9.]+: screen 1024x768, zoom 1
 echo 'shot lesson.png' | "$vektra" --headless --lesson kierto --replay -
 (cat recorded.replay; echo 'shot replayed.png') | "$vektra" --headless --replay -
 "$imgcheck" lesson.png --same replayed.png > /dev/null || say "the recording after a lesson does not replay to the lesson's scene"
+# On another screen the recording starts on the lesson's, then resizes:
+# as a lesson of its own, it sets the same scene.
+"$vektra" --headless --screen 853x682 --lesson kierto --record other.replay 2> errors.txt ||
+  say "--lesson with --record on 853x682: $(cat errors.txt)"
+head -n 1 other.replay | grep -qE ': screen 1024x768, zoom 1$' || say "not the lesson's screen: $(head -n 1 other.replay)"
+[ "$(tail -n 1 other.replay)" = "screen 853 682" ] || say "the recording does not end in the run's screen"
+echo "shot image.png $image_area" | "$vektra" --headless --lesson ./other.replay --replay -
+echo "shot lesson.png $image_area" | "$vektra" --headless --lesson kierto --replay -
+"$imgcheck" lesson.png --same image.png > /dev/null || say "the recording made on 853x682 sets another scene"
 exit $fail
