@@ -73,7 +73,8 @@ void CopyRows(gdi::DCObject& dst, const RECT& area, long long dx, long long dy, 
     const auto count = static_cast<size_t>(right - left);
     for (long long y = top; y < bottom; ++y) {
       std::uint32_t* row = dst.target->row(static_cast<int>(y)) + left;
-      const std::uint32_t* from = source.picture->row(static_cast<int>(y + dy - source.top)) + (left + dx - source.left);
+      const std::uint32_t* from =
+          source.picture->row(static_cast<int>(y + dy - source.top)) + (left + dx - source.left);
       if (rop == SRCINVERT) {
         for (size_t i = 0; i < count; ++i) row[i] ^= from[i];
         continue;
