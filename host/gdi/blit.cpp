@@ -57,6 +57,33 @@ void Copy(gdi::DCObject& dst, const RECT& area, long long x0, long long y0, cons
   }
 }
 
+// The plain copy: each row of the destination reads one run of the same
+// row of the source, so only the run's ends need working out, not every
+// pixel's (the start's toolbar and pictures are many such copies).
+void CopyRows(gdi::DCObject& dst, const RECT& area, long long dx, long long dy, const Source& source, DWORD rop) {
+  const long long sourceRight = source.left + source.picture->width;
+  const long long sourceBottom = source.top + source.picture->height;
+  for (const RECT& piece : dst.clip.rects()) {
+    const RECT r = detail::IntersectRects(piece, area);
+    const long long left = std::max<long long>(r.left, source.left - dx);
+    const long long right = std::min<long long>(r.right, sourceRight - dx);
+    if (left >= right) continue;
+    const long long top = std::max<long long>(r.top, source.top - dy);
+    const long long bottom = std::min<long long>(r.bottom, sourceBottom - dy);
+    const auto count = static_cast<size_t>(right - left);
+    for (long long y = top; y < bottom; ++y) {
+      std::uint32_t* row = dst.target->row(static_cast<int>(y)) + left;
+      const std::uint32_t* from =
+          source.picture->row(static_cast<int>(y + dy - source.top)) + (left + dx - source.left);
+      if (rop == SRCINVERT) {
+        for (size_t i = 0; i < count; ++i) row[i] ^= from[i];
+        continue;
+      }
+      std::copy_n(from, count, row);
+    }
+  }
+}
+
 struct Endpoints {
   gdi::DCObject* dst = nullptr;
   gdi::DCObject* src = nullptr;
@@ -85,8 +112,7 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int s
   Source source;
   MakeSource(source, *e.src->target, e.src->target == e.dst->target,
              gdi::ToTarget(*e.src, sx, sy, static_cast<long long>(sx) + width, static_cast<long long>(sy) + height));
-  auto same = [](long long i) { return i; };
-  Copy(*e.dst, area, x0, y0, source, sx0, sy0, rop, same, same);
+  CopyRows(*e.dst, area, sx0 - x0, sy0 - y0, source, rop);
   return TRUE;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "host/present/screen_fit.h"
 #include "host/present/sdl_translate.h"
@@ -199,10 +200,20 @@ class SdlPresenter : public Presenter {
 
   void SetCursor(const CursorImage& image) override {
     if (image.width <= 0 || image.height <= 0 || image.pixels == nullptr) {
+      wanted_ = CursorImage();
       SDL_ShowCursor(SDL_DISABLE);
       return;
     }
     SDL_ShowCursor(SDL_ENABLE);
+    // Making a pointer shape costs round trips to the display; until the
+    // pointer first comes over the window the shape is only noted (at the
+    // start it is not over it, or its arrival is on its way).
+    if (!pointerCame_) {
+      wanted_ = image;
+      wantedPixels_.assign(image.pixels, image.pixels + static_cast<size_t>(image.width) * image.height);
+      wanted_.pixels = wantedPixels_.data();
+      return;
+    }
     auto it = cursors_.find(image.serial);
     if (it == cursors_.end()) {
       // Pointer shapes stay sharp: the nearest whole zoom.
@@ -217,6 +228,7 @@ class SdlPresenter : public Presenter {
   }
 
   void ForgetCursor(std::uint64_t serial) override {
+    if (wanted_.serial == serial) wanted_ = CursorImage();
     auto it = cursors_.find(serial);
     if (it == cursors_.end()) return;
     SDL_FreeCursor(it->second);
@@ -298,6 +310,13 @@ class SdlPresenter : public Presenter {
       if (surface_ != nullptr && shown_ != nullptr) SDL_UpdateWindowSurface(window_);
       return;
     }
+    if (!pointerCame_ && (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN ||
+                          (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_ENTER))) {
+      pointerCame_ = true;
+      if (wanted_.pixels != nullptr) SetCursor(wanted_);
+      wanted_ = CursorImage();
+      wantedPixels_.clear();
+    }
     const size_t before = pending_.size();
     sdl::TranslateEvent(e, 1, &pending_);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resized();
@@ -374,6 +393,9 @@ class SdlPresenter : public Presenter {
   std::vector<SDL_Rect> areas_;
   std::deque<InputEvent> pending_;
   std::map<std::uint64_t, SDL_Cursor*> cursors_;
+  bool pointerCame_ = false;  // the pointer has been over the window
+  CursorImage wanted_;        // the shape to show once it is
+  std::vector<std::uint32_t> wantedPixels_;
   sdl::Tone tone_;
   sdl::Waiter waiter_;
 };

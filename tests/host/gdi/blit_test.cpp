@@ -38,6 +38,17 @@ TEST(Blit, CopiesClippedToTheDestinationAndSkipsPixelsOutsideTheSource) {
   EXPECT_TRUE(canvas.Matches({"ddddd", "gbddd", "rgdrg", "ymdym"}));
 }
 
+TEST(Blit, CopiesRowRunsFromPastTheSourcesLeftEdge) {
+  ArtSource source({"rgb", "ymc"});
+  MemoryCanvas canvas(5, 2, RGB(64, 64, 64));
+  // Source column -1 does not exist: destination column 0 keeps its pixel.
+  EXPECT_TRUE(BitBlt(canvas.dc(), 0, 0, 5, 2, source.dc(), -1, 0, SRCCOPY));
+  EXPECT_TRUE(canvas.Matches({"drgbd", "dymcd"}));
+  IntersectClipRect(canvas.dc(), 2, 0, 5, 2);
+  EXPECT_TRUE(BitBlt(canvas.dc(), 1, 0, 3, 2, source.dc(), 0, 0, SRCINVERT));
+  EXPECT_TRUE(canvas.Matches({"dr..d", "dy..d"})) << "each pixel inverted by its own colour";
+}
+
 TEST(Blit, SourceInvertAndSourcelessOperations) {
   ArtSource source({"#r"});
   MemoryCanvas canvas(4, 1, RGB(0, 0, 255));
