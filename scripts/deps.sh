@@ -19,7 +19,7 @@ test_packages=(
   "${run_packages[@]}"
   clang clang-format clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps
+  xvfb xdotool x11-apps imagemagick
   dpkg-dev debootstrap
   libcairo2-dev
   emscripten nodejs chromium
